@@ -1,0 +1,111 @@
+// Drawing a box: its six quads, then face by face the gels pinned to it, each in its face frame.
+#include "scene/box.h"
+
+#include <GL/gl.h>
+
+#include "scene/pin.h"
+
+namespace {
+
+// A corner as multiples of (W, -H, -D): {1, 0, 1} is (W, 0, -D).
+struct Quad {
+    float red, green, blue;
+    float corners[4][3];
+};
+
+const Quad quads[Box::faces] = {
+    {0, 1, 0, {{1, 0, 1}, {0, 0, 1}, {0, 0, 0}, {1, 0, 0}}},    // top, y = 0
+    {1, 0.5, 0, {{1, 1, 0}, {0, 1, 0}, {0, 1, 1}, {1, 1, 1}}},  // bottom, y = -H
+    {1, 0, 0, {{1, 0, 0}, {0, 0, 0}, {0, 1, 0}, {1, 1, 0}}},    // front, z = 0
+    {1, 1, 0, {{1, 1, 1}, {0, 1, 1}, {0, 0, 1}, {1, 0, 1}}},    // back, z = -D
+    {0, 0, 1, {{0, 0, 0}, {0, 0, 1}, {0, 1, 1}, {0, 1, 0}}},    // left, x = 0
+    {1, 0, 1, {{1, 0, 1}, {1, 0, 0}, {1, 1, 0}, {1, 1, 1}}},    // right, x = W
+};
+
+// One call of a face transform: a translation by multiples of (W, -H, -D), or a turn of
+// `angle` degrees about the axis (x, y, z).
+struct Step {
+    bool turn;
+    float angle;
+    float x, y, z;
+};
+
+const Step translate_back = {false, 0, 0, 0, 1};
+const Step translate_down = {false, 0, 0, 1, 0};
+
+// The frames in which the pins of faces 1 to 6 are placed; in each, local -Z points out of the
+// box and the face lies in the local plane z = 0.
+struct FaceTransform {
+    int count;
+    Step steps[3];
+};
+
+const FaceTransform face_transforms[Box::faces] = {
+    {3, {translate_back, {true, 90, 1, 0, 0}, {true, 180, 0, 0, 1}}},  // 1 top
+    {1, {{true, 180, 0, 1, 0}}},                                       // 2 front
+    {3, {translate_down, {true, 90, 1, 0, 0}, {true, 180, 0, 1, 0}}},  // 3 bottom
+    {2, {{false, 0, 0, 1, 1}, {true, 180, 0, 0, 1}}},                  // 4 back
+    {2, {translate_back, {true, 90, 0, 1, 0}}},                        // 5 left
+    {2, {{false, 0, 1, 0, 0}, {true, -90, 0, 1, 0}}},                  // 6 right
+};
+
+}  // namespace
+
+Box::Box(float width, float height, float depth)
+    : width(width), height(height), depth(depth), face_pins(), face_count() {}
+
+void Box::add_to_face(Pin* pin, int face) {
+    if (face < 1 || face > faces) return;
+    int& count = face_count[face - 1];
+    if (count == pins_per_face) return;
+    face_pins[face - 1][count] = pin;
+    ++count;
+}
+
+int Box::get_face_count(int face) const {
+    if (face < 1 || face > faces) return 0;
+    return face_count[face - 1];
+}
+
+void Box::draw_self() {
+    draw_quads();
+    for (int face = 1; face <= faces; ++face) {
+        glPushMatrix();
+        apply_face_transform(face);
+        for (int i = 0; i < face_count[face - 1]; ++i) {
+            const Pin& pin = *face_pins[face - 1][i];
+            Gel& gel = *pin.get_gel();
+            glPushMatrix();
+            // Shift the gel back over the face, so it rests on the face rather than beyond it.
+            glTranslatef(-gel.get_width(), 0, 0);
+            place_at(pin);
+            gel.draw_self();
+            glPopMatrix();
+        }
+        glPopMatrix();
+    }
+    glFlush();
+}
+
+void Box::draw_quads() const {
+    glBegin(GL_QUADS);
+    for (const Quad& quad : quads) {
+        glColor3f(quad.red, quad.green, quad.blue);
+        for (const auto& corner : quad.corners) {
+            glVertex3f(corner[0] * width, -corner[1] * height, -corner[2] * depth);
+        }
+    }
+    glEnd();
+}
+
+void Box::apply_face_transform(int face) const {
+    const FaceTransform& transform = face_transforms[face - 1];
+    for (int i = 0; i < transform.count; ++i) {
+        const Step& step = transform.steps[i];
+        if (step.turn) {
+            glRotatef(step.angle, step.x, step.y, step.z);
+        } else {
+            glTranslatef(step.x * width, -step.y * height, -step.z * depth);
+        }
+    }
+}

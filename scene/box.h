@@ -1,0 +1,34 @@
+// Box: a solid block with six coloured faces, each of which can carry pins.
+#pragma once
+
+#include "scene/gel.h"
+
+class Box : public Gel {
+public:
+    static const int faces = 6;
+    static const int pins_per_face = 100;
+
+    // In its own frame the box fills x 0 to width, y -height to 0 and z -depth to 0.
+    Box(float width, float height, float depth);
+
+    void draw_self() override;
+    float get_height() const override { return height; }
+    float get_width() const override { return width; }
+    float get_depth() const override { return depth; }
+    // Faces: 1 top, 2 front, 3 bottom, 4 back, 5 left, 6 right. A full face ignores more pins.
+    void add_to_face(Pin* pin, int face) override;
+
+    // How many pins face 1 to 6 carries; 0 for any other number.
+    int get_face_count(int face) const;
+
+private:
+    void draw_quads() const;
+    void apply_face_transform(int face) const;
+
+    // The box's own sizes; the base's fields of the same names are not used.
+    float width;
+    float height;
+    float depth;
+    Pin* face_pins[faces][pins_per_face];  // not owned
+    int face_count[faces];
+};

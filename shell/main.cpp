@@ -1,0 +1,13 @@
+// Ostrel's entry point: hand the command line to GLUT, open the window, build scene 0, run.
+#include <GL/glut.h>
+
+#include "shell/window.h"
+#include "world/scenes.h"
+
+int main(int argc, char** argv) {
+    glutInit(&argc, argv);
+    set_world();
+    setup();
+    glutMainLoop();
+    return 0;
+}

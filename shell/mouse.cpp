@@ -1,0 +1,8 @@
+// The mouse changes nothing in the scene; it only marks the picture out of date.
+#include "shell/mouse.h"
+
+#include "world/world.h"
+
+void mousebutton(int, int, int, int) { changed = 1; }
+
+void mousemoved(int, int) { changed = 1; }

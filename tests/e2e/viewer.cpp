@@ -1,0 +1,293 @@
+// The end-to-end driver: the process side through fork and pipes, the window side through
+// Xlib and the XTEST extension.
+#include "viewer.h"
+
+#include <X11/XKBlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+const auto poll_interval = std::chrono::milliseconds(20);
+
+std::vector<char*> c_strings(std::vector<std::string>& strings) {
+    std::vector<char*> out;
+    for (std::string& s : strings) out.push_back(s.data());
+    out.push_back(nullptr);
+    return out;
+}
+
+void read_available(int fd, std::string& into) {
+    if (fd < 0) return;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n <= 0) return;
+        into.append(buffer, static_cast<size_t>(n));
+    }
+}
+
+std::string title_of(Display* display, Window window) {
+    char* name = nullptr;
+    if (XFetchName(display, window, &name) == 0 || name == nullptr) return {};
+    std::string title = name;
+    XFree(name);
+    return title;
+}
+
+// The process that owns a window, when it says so through _NET_WM_PID.
+long pid_of(Display* display, Window window) {
+    const Atom property = XInternAtom(display, "_NET_WM_PID", True);
+    if (property == None) return -1;
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    long pid = -1;
+    if (XGetWindowProperty(display, window, property, 0, 1, False, XA_CARDINAL, &type, &format,
+                           &count, &after, &data) == Success &&
+        data != nullptr && count == 1) {
+        pid = static_cast<long>(*reinterpret_cast<unsigned long*>(data));
+    }
+    if (data != nullptr) XFree(data);
+    return pid;
+}
+
+}  // namespace
+
+Viewer::Viewer(std::vector<std::string> arguments, const std::vector<std::string>* environment) {
+    arguments.insert(arguments.begin(), OSTREL_BINARY);
+    std::vector<std::string> env = environment ? *environment : std::vector<std::string>{};
+    int out_pipe[2], err_pipe[2];
+    if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0) throw std::runtime_error("pipe failed");
+    pid = fork();
+    if (pid < 0) throw std::runtime_error("fork failed");
+    if (pid == 0) {
+        dup2(out_pipe[1], STDOUT_FILENO);
+        dup2(err_pipe[1], STDERR_FILENO);
+        close(out_pipe[0]);
+        close(err_pipe[0]);
+        const int null_fd = open("/dev/null", O_RDONLY);
+        dup2(null_fd, STDIN_FILENO);
+        std::vector<char*> argv = c_strings(arguments);
+        if (environment) {
+            std::vector<char*> envp = c_strings(env);
+            execve(argv[0], argv.data(), envp.data());
+        } else {
+            execv(argv[0], argv.data());
+        }
+        _exit(127);
+    }
+    close(out_pipe[1]);
+    close(err_pipe[1]);
+    out_fd = out_pipe[0];
+    err_fd = err_pipe[0];
+    fcntl(out_fd, F_SETFL, O_NONBLOCK);
+    fcntl(err_fd, F_SETFL, O_NONBLOCK);
+    display = XOpenDisplay(nullptr);
+}
+
+Viewer::~Viewer() {
+    if (running()) {
+        kill(pid, SIGTERM);
+        if (wait_for_exit(Seconds(5)) < 0 && running()) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+    if (out_fd >= 0) close(out_fd);
+    if (err_fd >= 0) close(err_fd);
+    if (display != nullptr) XCloseDisplay(display);
+}
+
+void Viewer::drain() {
+    read_available(out_fd, out);
+    read_available(err_fd, err);
+}
+
+bool Viewer::running() {
+    if (pid < 0) return false;
+    int raw;
+    const pid_t done = waitpid(pid, &raw, WNOHANG);
+    if (done == 0) return true;
+    if (done == pid) {
+        ended_by_signal = WIFSIGNALED(raw);
+        status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+    }
+    pid = -1;
+    drain();
+    return false;
+}
+
+int Viewer::wait_for_exit(Seconds limit) {
+    const auto deadline = Clock::now() + limit;
+    while (running()) {
+        if (Clock::now() > deadline) return -1;
+        drain();
+        std::this_thread::sleep_for(poll_interval);
+    }
+    return status;
+}
+
+const std::string& Viewer::output() {
+    drain();
+    return out;
+}
+
+const std::string& Viewer::errors() {
+    drain();
+    return err;
+}
+
+bool Viewer::find_window() {
+    Window root_return, parent, *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root_return, &parent, &children,
+                    &count)) {
+        return false;
+    }
+    win = 0;
+    for (unsigned int i = 0; i < count && win == 0; ++i) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display, children[i], &attributes)) continue;
+        if (attributes.map_state != IsViewable || title_of(display, children[i]) != "Ostrel") {
+            continue;
+        }
+        const long owner = pid_of(display, children[i]);
+        if (owner == -1 || owner == pid) win = children[i];
+    }
+    if (children != nullptr) XFree(children);
+    return win != 0;
+}
+
+bool Viewer::wait_for_window(Seconds limit) {
+    if (display == nullptr) return false;
+    const auto deadline = Clock::now() + limit;
+    auto in_time = [&] {
+        drain();
+        std::this_thread::sleep_for(poll_interval);
+        return Clock::now() < deadline && running();
+    };
+    while (!find_window()) {
+        if (!in_time()) return false;
+    }
+    // With no window manager the window may sit partly off the screen; bring it fully on.
+    XMoveWindow(display, win, 0, 0);
+    XSync(display, False);
+    for (;;) {
+        XWindowAttributes a;
+        XGetWindowAttributes(display, win, &a);
+        if (a.width == 700 && a.height == 700 && a.x == 0 && a.y == 0) break;
+        if (!in_time()) return false;
+    }
+    // The first frame is drawn when the window is shown: white at the corners.
+    for (;;) {
+        const Picture picture = capture();
+        if (picture.width() == 700 && same_colour(picture.at(2, 2), white) &&
+            same_colour(picture.at(697, 697), white)) {
+            return true;
+        }
+        if (!in_time()) return false;
+    }
+}
+
+Picture Viewer::capture() const {
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(display, win, &a)) return {};
+    XImage* image = XGetImage(display, win, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
+    if (image == nullptr) return {};
+    std::vector<unsigned char> rgb;
+    rgb.reserve(static_cast<size_t>(a.width) * a.height * 3);
+    auto channel = [](unsigned long pixel, unsigned long mask) {
+        int shift = 0;
+        while (mask != 0 && (mask & 1) == 0) {
+            mask >>= 1;
+            ++shift;
+        }
+        return static_cast<unsigned char>((pixel >> shift) & 0xff);
+    };
+    for (int y = 0; y < a.height; ++y) {
+        for (int x = 0; x < a.width; ++x) {
+            const unsigned long pixel = XGetPixel(image, x, y);
+            rgb.push_back(channel(pixel, image->red_mask));
+            rgb.push_back(channel(pixel, image->green_mask));
+            rgb.push_back(channel(pixel, image->blue_mask));
+        }
+    }
+    XDestroyImage(image);
+    return Picture(a.width, a.height, std::move(rgb));
+}
+
+Picture Viewer::wait_for_change(const Picture& before, Seconds limit) const {
+    const auto deadline = Clock::now() + limit;
+    Picture now = capture();
+    while (now == before && Clock::now() < deadline) {
+        std::this_thread::sleep_for(poll_interval);
+        now = capture();
+    }
+    return now;
+}
+
+void Viewer::key(const std::string& keysym_name) const {
+    const KeySym keysym = XStringToKeysym(keysym_name.c_str());
+    const KeyCode code = XKeysymToKeycode(display, keysym);
+    if (keysym == NoSymbol || code == 0) throw std::runtime_error("no key for " + keysym_name);
+    const bool shifted = XkbKeycodeToKeysym(display, code, 0, 0) != keysym;
+    const KeyCode shift = XKeysymToKeycode(display, XK_Shift_L);
+    XWindowAttributes a;
+    XGetWindowAttributes(display, win, &a);
+    // With no window manager the keyboard follows the pointer.
+    XTestFakeMotionEvent(display, DefaultScreen(display), a.x + a.width / 2, a.y + a.height / 2,
+                         CurrentTime);
+    if (shifted) XTestFakeKeyEvent(display, shift, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, False, CurrentTime);
+    if (shifted) XTestFakeKeyEvent(display, shift, False, CurrentTime);
+    XSync(display, False);
+}
+
+void Viewer::click(int button, int dx, int dy) const {
+    XWindowAttributes a;
+    XGetWindowAttributes(display, win, &a);
+    const int x = a.x + a.width / 2, y = a.y + a.height / 2;
+    const int screen = DefaultScreen(display);
+    XTestFakeMotionEvent(display, screen, x, y, CurrentTime);
+    XTestFakeButtonEvent(display, button, True, CurrentTime);
+    if (dx != 0 || dy != 0) {
+        for (int step = 1; step <= 4; ++step) {
+            XTestFakeMotionEvent(display, screen, x + dx * step / 4, y + dy * step / 4,
+                                 CurrentTime);
+        }
+    }
+    XTestFakeButtonEvent(display, button, False, CurrentTime);
+    XSync(display, False);
+}
+
+void Viewer::resize(int width, int height) const {
+    XResizeWindow(display, win, static_cast<unsigned>(width), static_cast<unsigned>(height));
+    XSync(display, False);
+}
+
+void Viewer::close_window() const {
+    XEvent event;
+    std::memset(&event, 0, sizeof event);
+    event.xclient.type = ClientMessage;
+    event.xclient.window = win;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, win, False, NoEventMask, &event);
+    XSync(display, False);
+}

@@ -1,0 +1,80 @@
+// What the real renderer draws for chosen states of the world, read back pixel by pixel.
+#include <gtest/gtest.h>
+
+#include "render_window.h"
+
+namespace {
+
+// In projection 1 one scene unit is 35 pixels and the eye's axis meets the window's centre.
+const int centre = 350, unit = 35;
+
+Rect units(double x0, double y0, double x1, double y1) {
+    return {static_cast<int>(centre + x0 * unit), static_cast<int>(centre - y1 * unit),
+            static_cast<int>(centre + x1 * unit), static_cast<int>(centre - y0 * unit)};
+}
+
+void expect_region(const Picture& picture, const Rect& rect, const Colour& colour,
+                   const char* what) {
+    EXPECT_EQ(picture.mismatch(rect, colour), "") << what;
+}
+
+TEST(RealRenderer, EmptyWorldIsPlainWhite) {
+    for (int scene : {5, -1}) {
+        const Picture picture = render_scene(scene, 0);
+        ASSERT_EQ(picture.width(), 700);
+        ASSERT_EQ(picture.height(), 700);
+        expect_region(picture, {0, 0, 700, 700}, white, "the whole window");
+    }
+}
+
+TEST(RealRenderer, SceneOneUnitBoxFillsTheLowerRightQuarterInPerspective) {
+    const Picture picture = render_scene(1, 0);
+    expect_region(picture, {350, 350, 700, 700}, red, "lower-right quarter");
+    EXPECT_EQ(picture.count({340, 350, 348, 700}, red), 0) << "left of the quarter";
+    EXPECT_EQ(picture.count({350, 340, 700, 348}, red), 0) << "above the quarter";
+}
+
+TEST(RealRenderer, SceneOneUnitBoxIsA35PixelSquareInOrthographic) {
+    const Picture picture = render_scene(1, 1);
+    expect_region(picture, {350, 350, 385, 385}, red, "the square");
+    expect_region(picture, {387, 340, 400, 400}, white, "right of the square");
+    expect_region(picture, {340, 387, 400, 400}, white, "below the square");
+    expect_region(picture, {300, 300, 349, 400}, white, "left of the square");
+    expect_region(picture, {300, 300, 400, 349}, white, "above the square");
+}
+
+TEST(RealRenderer, SceneOneUnitBoxIsNearerThanTheNearPlaneOfProjectionTwo) {
+    const Picture picture = render_scene(1, 2);
+    expect_region(picture, {350, 350, 700, 700}, white, "lower-right quarter");
+    // The large box is still drawn, to the left.
+    EXPECT_GT(picture.count({0, 0, 350, 700}, white), 0);
+    EXPECT_LT(picture.count({0, 0, 350, 700}, white), 350 * 700);
+}
+
+TEST(RealRenderer, SceneZeroOrthographicShowsTheLargeBoxAndItsUnitBoxes) {
+    const Picture picture = render_scene(0, 1);
+    // The large box spans x 0 to 3 and y -3 to 0; its front is red. Each unit box shows the
+    // eye the face that its face frame turns towards +Z.
+    expect_region(picture, units(1, -3, 3, 0), red, "the large box's front");
+    expect_region(picture, units(0, -3, 1, -1), red, "the large box's front, left column");
+    expect_region(picture, units(0, -1, 1, 0), yellow, "unit box on face 2, its back");
+    expect_region(picture, units(0, 0, 1, 1), orange, "unit box on face 1, its bottom");
+    expect_region(picture, units(0, -4, 1, -3), green, "unit box on face 3, its top");
+    expect_region(picture, units(-1, -1, 0, 0), blue, "unit box on face 5, its left");
+    expect_region(picture, units(3, -1, 4, 0), magenta, "unit box on face 6, its right");
+    expect_region(picture, units(1, 0, 3, 2), white, "above the large box");
+    expect_region(picture, units(-1, -3, 0, -1), white, "left of the large box");
+    expect_region(picture, units(3, -3, 5, -1), white, "right of the large box");
+}
+
+TEST(RealRenderer, SceneThreeLabelRunsRightFromTheCentreOnTheBaseline) {
+    const Picture picture = render_scene(3, 0);
+    EXPECT_GT(picture.count({350, 335, 370, 351}, black), 0) << "the first letters";
+    EXPECT_GT(picture.count({410, 335, 460, 351}, black), 0) << "the last letters";
+    EXPECT_GT(picture.count({350, 346, 460, 351}, black), 0) << "strokes on the baseline";
+    EXPECT_EQ(picture.count({0, 0, 348, 700}, black), 0) << "left of the centre";
+    EXPECT_EQ(picture.count({0, 353, 700, 700}, black), 0) << "below the baseline";
+    EXPECT_EQ(picture.count({0, 0, 700, 320}, black), 0) << "well above the label";
+}
+
+}  // namespace

@@ -1,0 +1,264 @@
+// The recording stand-in's definitions of the GL, GLU and GLUT entry points.
+#include "recorded_gl.h"
+
+#include <GL/glu.h>
+#include <GL/glut.h>
+
+#include <cmath>
+
+namespace recorded_gl {
+namespace {
+
+std::vector<Call> call_log;
+std::vector<Vertex> vertex_log;
+std::vector<Matrix> modelview_stack{identity()};
+std::vector<Matrix> projection_stack{identity()};
+GLenum matrix_mode = GL_MODELVIEW;
+std::array<double, 3> colour{1, 1, 1};
+Callbacks registered;
+
+void record(const char* name, std::vector<double> args = {}, std::string text = {}) {
+    call_log.push_back({name, std::move(args), std::move(text), modelview_stack.back()});
+}
+
+std::vector<Matrix>& current_stack() {
+    return matrix_mode == GL_PROJECTION ? projection_stack : modelview_stack;
+}
+
+Matrix multiply(const Matrix& a, const Matrix& b) {
+    Matrix m{};
+    for (int column = 0; column < 4; ++column) {
+        for (int row = 0; row < 4; ++row) {
+            for (int k = 0; k < 4; ++k) m[column * 4 + row] += a[k * 4 + row] * b[column * 4 + k];
+        }
+    }
+    return m;
+}
+
+// Multiplies the current matrix on the right, as every GL matrix call does.
+void multiply_current(const Matrix& m) {
+    Matrix& top = current_stack().back();
+    top = multiply(top, m);
+}
+
+Matrix from_rows(std::array<double, 16> rows) {
+    Matrix m{};
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) m[column * 4 + row] = rows[row * 4 + column];
+    }
+    return m;
+}
+
+Matrix frustum(double l, double r, double b, double t, double n, double f) {
+    return from_rows({2 * n / (r - l), 0, (r + l) / (r - l), 0,        //
+                      0, 2 * n / (t - b), (t + b) / (t - b), 0,        //
+                      0, 0, -(f + n) / (f - n), -2 * f * n / (f - n),  //
+                      0, 0, -1, 0});
+}
+
+}  // namespace
+
+Matrix identity() {
+    return from_rows({1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1});
+}
+
+std::array<double, 3> transform(const Matrix& m, const std::array<double, 3>& p) {
+    std::array<double, 3> out{};
+    for (int row = 0; row < 3; ++row) {
+        out[row] = m[row] * p[0] + m[4 + row] * p[1] + m[8 + row] * p[2] + m[12 + row];
+    }
+    return out;
+}
+
+void reset() {
+    call_log.clear();
+    vertex_log.clear();
+    modelview_stack = {identity()};
+    projection_stack = {identity()};
+    matrix_mode = GL_MODELVIEW;
+    colour = {1, 1, 1};
+    registered = {};
+}
+
+const std::vector<Call>& calls() {
+    return call_log;
+}
+
+std::vector<std::string> names() {
+    std::vector<std::string> out;
+    for (const Call& call : call_log) out.push_back(call.name);
+    return out;
+}
+
+const std::vector<Vertex>& vertices() {
+    return vertex_log;
+}
+const Matrix& modelview() {
+    return modelview_stack.back();
+}
+const Matrix& projection() {
+    return projection_stack.back();
+}
+int modelview_depth() {
+    return static_cast<int>(modelview_stack.size());
+}
+const Callbacks& callbacks() {
+    return registered;
+}
+
+}  // namespace recorded_gl
+
+using namespace recorded_gl;
+
+void glMatrixMode(GLenum mode) {
+    record("glMatrixMode", {double(mode)});
+    matrix_mode = mode;
+}
+
+void glLoadIdentity() {
+    record("glLoadIdentity");
+    current_stack().back() = identity();
+}
+
+void glPushMatrix() {
+    record("glPushMatrix");
+    current_stack().push_back(current_stack().back());
+}
+
+void glPopMatrix() {
+    record("glPopMatrix");
+    if (current_stack().size() > 1) current_stack().pop_back();
+}
+
+void glTranslatef(GLfloat x, GLfloat y, GLfloat z) {
+    record("glTranslatef", {x, y, z});
+    multiply_current(from_rows({1, 0, 0, x, 0, 1, 0, y, 0, 0, 1, z, 0, 0, 0, 1}));
+}
+
+void glRotatef(GLfloat angle, GLfloat x, GLfloat y, GLfloat z) {
+    record("glRotatef", {angle, x, y, z});
+    const double length = std::sqrt(double(x) * x + double(y) * y + double(z) * z);
+    const double ax = x / length, ay = y / length, az = z / length;
+    const double radians = angle * M_PI / 180, c = std::cos(radians), s = std::sin(radians);
+    multiply_current(from_rows(
+        {ax * ax * (1 - c) + c, ax * ay * (1 - c) - az * s, ax * az * (1 - c) + ay * s, 0,  //
+         ay * ax * (1 - c) + az * s, ay * ay * (1 - c) + c, ay * az * (1 - c) - ax * s, 0,  //
+         ax * az * (1 - c) - ay * s, ay * az * (1 - c) + ax * s, az * az * (1 - c) + c, 0,  //
+         0, 0, 0, 1}));
+}
+
+void glScalef(GLfloat x, GLfloat y, GLfloat z) {
+    record("glScalef", {x, y, z});
+    multiply_current(from_rows({x, 0, 0, 0, 0, y, 0, 0, 0, 0, z, 0, 0, 0, 0, 1}));
+}
+
+void glOrtho(GLdouble l, GLdouble r, GLdouble b, GLdouble t, GLdouble n, GLdouble f) {
+    record("glOrtho", {l, r, b, t, n, f});
+    multiply_current(from_rows({2 / (r - l), 0, 0, -(r + l) / (r - l),   //
+                                0, 2 / (t - b), 0, -(t + b) / (t - b),   //
+                                0, 0, -2 / (f - n), -(f + n) / (f - n),  //
+                                0, 0, 0, 1}));
+}
+
+void glFrustum(GLdouble l, GLdouble r, GLdouble b, GLdouble t, GLdouble n, GLdouble f) {
+    record("glFrustum", {l, r, b, t, n, f});
+    multiply_current(frustum(l, r, b, t, n, f));
+}
+
+void gluPerspective(GLdouble fovy, GLdouble aspect, GLdouble n, GLdouble f) {
+    record("gluPerspective", {fovy, aspect, n, f});
+    const double top = n * std::tan(fovy * M_PI / 360);
+    multiply_current(frustum(-top * aspect, top * aspect, -top, top, n, f));
+}
+
+void glBegin(GLenum mode) {
+    record("glBegin", {double(mode)});
+}
+void glEnd() {
+    record("glEnd");
+}
+
+void glColor3f(GLfloat r, GLfloat g, GLfloat b) {
+    record("glColor3f", {r, g, b});
+    colour = {r, g, b};
+}
+
+void glVertex3f(GLfloat x, GLfloat y, GLfloat z) {
+    record("glVertex3f", {x, y, z});
+    vertex_log.push_back({transform(modelview(), {x, y, z}), colour});
+}
+
+void glFlush() {
+    record("glFlush");
+}
+void glClear(GLbitfield mask) {
+    record("glClear", {double(mask)});
+}
+void glClearColor(GLclampf r, GLclampf g, GLclampf b, GLclampf a) {
+    record("glClearColor", {r, g, b, a});
+}
+void glShadeModel(GLenum mode) {
+    record("glShadeModel", {double(mode)});
+}
+void glPolygonMode(GLenum face, GLenum mode) {
+    record("glPolygonMode", {double(face), double(mode)});
+}
+void glDepthFunc(GLenum func) {
+    record("glDepthFunc", {double(func)});
+}
+void glEnable(GLenum cap) {
+    record("glEnable", {double(cap)});
+}
+
+void* glutStrokeRoman = nullptr;
+
+void glutInit(int* argc, char**) {
+    record("glutInit", {double(*argc)});
+}
+void glutInitDisplayMode(unsigned int mode) {
+    record("glutInitDisplayMode", {double(mode)});
+}
+int glutCreateWindow(const char* title) {
+    record("glutCreateWindow", {}, title);
+    return 7;
+}
+void glutReshapeWindow(int width, int height) {
+    record("glutReshapeWindow", {double(width), double(height)});
+}
+void glutSetWindow(int window) {
+    record("glutSetWindow", {double(window)});
+}
+void glutMainLoop() {
+    record("glutMainLoop");
+}
+void glutSwapBuffers() {
+    record("glutSwapBuffers");
+}
+void glutPostRedisplay() {
+    record("glutPostRedisplay");
+}
+
+void glutStrokeCharacter(void* font, int character) {
+    record("glutStrokeCharacter", {font == GLUT_STROKE_ROMAN ? 1.0 : 0.0, double(character)});
+}
+
+void glutKeyboardFunc(void (*callback)(unsigned char, int, int)) {
+    record("glutKeyboardFunc");
+    registered.keyboard = callback;
+}
+void glutMouseFunc(void (*callback)(int, int, int, int)) {
+    record("glutMouseFunc");
+    registered.mouse = callback;
+}
+void glutMotionFunc(void (*callback)(int, int)) {
+    record("glutMotionFunc");
+    registered.motion = callback;
+}
+void glutDisplayFunc(void (*callback)()) {
+    record("glutDisplayFunc");
+    registered.display = callback;
+}
+void glutIdleFunc(void (*callback)()) {
+    record("glutIdleFunc");
+    registered.idle = callback;
+}

@@ -1,0 +1,107 @@
+// The pin placement transform and the text gel, against the recording stand-in.
+#include <GL/gl.h>
+
+#include "helpers.h"
+#include "scene/pin.h"
+#include "scene/text.h"
+
+namespace {
+
+struct PlacementCase {
+    const char* name;
+    float pitch, yaw, roll;
+    Point gel_point;
+    Point parent_point;  // where gel_point lands, for a pin at (1, 2, 3)
+};
+
+class Placement : public testing::TestWithParam<PlacementCase> {};
+
+TEST_P(Placement, TakesTheGelFrameIntoTheParentFrame) {
+    const PlacementCase& c = GetParam();
+    recorded_gl::reset();
+    Pin pin(1, 2, 3, c.pitch, c.yaw, c.roll, nullptr);
+    place_at(pin);
+    expect_near(recorded_gl::transform(recorded_gl::modelview(), c.gel_point), c.parent_point);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Angles, Placement,
+    testing::Values(PlacementCase{"none", 0, 0, 0, {1, 0, 0}, {2, 2, 3}},
+                    PlacementCase{"pitch_turns_about_y", 90, 0, 0, {1, 0, 0}, {1, 2, 2}},
+                    PlacementCase{"yaw_turns_about_z", 0, 90, 0, {1, 0, 0}, {1, 3, 3}},
+                    PlacementCase{"roll_turns_about_x", 0, 0, 90, {0, 1, 0}, {1, 2, 4}},
+                    // yaw first takes +X to +Y, then roll takes +Y to +Z
+                    PlacementCase{"yaw_before_roll", 0, 90, 90, {1, 0, 0}, {1, 2, 4}}),
+    [](const testing::TestParamInfo<PlacementCase>& info) { return info.param.name; });
+
+TEST(Placement, TranslatesThenRollsPitchesAndYaws) {
+    recorded_gl::reset();
+    place_at(Pin(1, 2, 3, 10, 20, 30, nullptr));
+    const auto& calls = recorded_gl::calls();
+    ASSERT_EQ(recorded_gl::names(), (std::vector<std::string>{"glTranslatef", "glRotatef",
+                                                              "glRotatef", "glRotatef"}));
+    EXPECT_EQ(calls[0].args, (std::vector<double>{1, 2, 3}));
+    EXPECT_EQ(calls[1].args, (std::vector<double>{30, 1, 0, 0}));
+    EXPECT_EQ(calls[2].args, (std::vector<double>{10, 0, 1, 0}));
+    EXPECT_EQ(calls[3].args, (std::vector<double>{20, 0, 0, 1}));
+}
+
+TEST(PinFields, FourArgumentPinHasNoAnglesAndNothingWraps) {
+    Gel gel;
+    Pin pin(1, 2, 3, &gel);
+    EXPECT_EQ(pin.get_pitch(), 0);
+    EXPECT_EQ(pin.get_yaw(), 0);
+    EXPECT_EQ(pin.get_roll(), 0);
+    EXPECT_EQ(pin.get_gel(), &gel);
+    pin.set_roll(362.5f);
+    pin.set_pitch(-725);
+    EXPECT_EQ(pin.get_roll(), 362.5f);
+    EXPECT_EQ(pin.get_pitch(), -725);
+}
+
+struct TextCase {
+    const char* name;
+    const char* label;
+    std::vector<double> characters;
+};
+
+class TextDrawing : public testing::TestWithParam<TextCase> {};
+
+TEST_P(TextDrawing, ScalesTurnsBlackAndStrokesEachByte) {
+    const TextCase& c = GetParam();
+    recorded_gl::reset();
+    Text(c.label).draw_self();
+    const auto& calls = recorded_gl::calls();
+    ASSERT_EQ(calls.size(), 2 + c.characters.size());
+    EXPECT_EQ(calls[0].name, "glScalef");
+    EXPECT_EQ(calls[0].args, (std::vector<double>{0.005f, 0.005f, 0.005f}));
+    EXPECT_EQ(calls[1].name, "glColor3f");
+    EXPECT_EQ(calls[1].args, (std::vector<double>{0, 0, 0}));
+    for (size_t i = 0; i < c.characters.size(); ++i) {
+        EXPECT_EQ(calls[2 + i].name, "glutStrokeCharacter");
+        // 1 marks the roman stroke font
+        EXPECT_EQ(calls[2 + i].args, (std::vector<double>{1, c.characters[i]})) << i;
+    }
+    // The scale is left for the caller's pop to undo.
+    EXPECT_DOUBLE_EQ(recorded_gl::modelview()[0], 0.005f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Labels, TextDrawing,
+    testing::Values(TextCase{"empty", "", {}}, TextCase{"word", "Hi !", {'H', 'i', ' ', '!'}},
+                    TextCase{"byte_above_127", "\xe9", {233}}),
+    [](const testing::TestParamInfo<TextCase>& info) { return info.param.name; });
+
+TEST(TextGel, ReportsTheBaseSizesAndCarriesNoPins) {
+    Text text("This is Text");
+    Pin pin(0, 0, 0, &text);
+    for (int face : {-1, 0, 1, 6, 7}) text.add_to_face(&pin, face);
+    recorded_gl::reset();
+    text.draw_self();
+    EXPECT_EQ(calls_named("glutStrokeCharacter").size(), 12u);
+    EXPECT_EQ(text.get_width(), 0);
+    EXPECT_EQ(text.get_height(), 0);
+    EXPECT_EQ(text.get_depth(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,20 @@
+// The world state and its reset.
+#include "world/world.h"
+
+int changed = 0;
+int number_of_pins = 0;
+int number_of_selected = 0;
+int cur_selected = 0;
+std::vector<Pin*> pins(200, nullptr);
+Pin* selected = nullptr;
+int mode = 0;
+int num_modes = 5;
+int view_mode = 0;
+int num_views = 3;
+
+void reset_world() {
+    cur_selected = 0;
+    changed = 0;
+    number_of_pins = 0;
+    number_of_selected = 0;
+}
