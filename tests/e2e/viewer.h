@@ -52,6 +52,8 @@ public:
     const std::string& errors();
 
     Window window() const { return win; }
+    // The running process, or -1 once it has ended.
+    pid_t process_id() const { return pid; }
 
 private:
     void drain();
