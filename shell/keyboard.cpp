@@ -22,7 +22,9 @@ void next_view() {
     swap_view();
 }
 
-void quit() { std::exit(0); }
+void quit() {
+    std::exit(0);
+}
 
 struct Binding {
     unsigned char key;
@@ -30,11 +32,11 @@ struct Binding {
 };
 
 const Binding bindings[] = {
-    {'n', select_next},  {'N', select_prev},    {'p', select_prev},  {'r', roll_pin},
-    {'R', roll_pin_back}, {'t', pitch_pin},     {'T', pitch_pin_back}, {'y', yaw_pin},
-    {'Y', yaw_pin_back}, {'s', swap_pins},      {'c', compose_pins}, {'v', next_view},
-    {'8', up_pin},       {'2', down_pin},       {'4', left_pin},     {'6', right_pin},
-    {'+', forward_pin},  {'-', back_pin},       {'`', next_scene},   {'q', quit},
+    {'n', select_next},   {'N', select_prev}, {'p', select_prev},    {'r', roll_pin},
+    {'R', roll_pin_back}, {'t', pitch_pin},   {'T', pitch_pin_back}, {'y', yaw_pin},
+    {'Y', yaw_pin_back},  {'s', swap_pins},   {'c', compose_pins},   {'v', next_view},
+    {'8', up_pin},        {'2', down_pin},    {'4', left_pin},       {'6', right_pin},
+    {'+', forward_pin},   {'-', back_pin},    {'`', next_scene},     {'q', quit},
 };
 
 }  // namespace

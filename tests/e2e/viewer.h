@@ -15,7 +15,7 @@
 using Seconds = std::chrono::duration<double>;
 
 class Viewer {
-public:
+  public:
     // Starts the binary with these arguments; `environment` replaces the process's own when
     // given. Standard output and standard error are collected.
     explicit Viewer(std::vector<std::string> arguments = {},
@@ -55,7 +55,7 @@ public:
     // The running process, or -1 once it has ended.
     pid_t process_id() const { return pid; }
 
-private:
+  private:
     void drain();
     bool find_window();
 

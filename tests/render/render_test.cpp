@@ -1,16 +1,20 @@
 // What the real renderer draws for chosen states of the world, read back pixel by pixel.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+
 #include "render_window.h"
+#include "world/commands.h"
 
 namespace {
 
 // In projection 1 one scene unit is 35 pixels and the eye's axis meets the window's centre.
-const int centre = 350, unit = 35;
+const int centre_pixel = 350, unit = 35;
 
 Rect units(double x0, double y0, double x1, double y1) {
-    return {static_cast<int>(centre + x0 * unit), static_cast<int>(centre - y1 * unit),
-            static_cast<int>(centre + x1 * unit), static_cast<int>(centre - y0 * unit)};
+    return {static_cast<int>(centre_pixel + x0 * unit), static_cast<int>(centre_pixel - y1 * unit),
+            static_cast<int>(centre_pixel + x1 * unit), static_cast<int>(centre_pixel - y0 * unit)};
 }
 
 void expect_region(const Picture& picture, const Rect& rect, const Colour& colour,
@@ -75,6 +79,70 @@ TEST(RealRenderer, SceneThreeLabelRunsRightFromTheCentreOnTheBaseline) {
     EXPECT_EQ(picture.count({0, 0, 348, 700}, black), 0) << "left of the centre";
     EXPECT_EQ(picture.count({0, 353, 700, 700}, black), 0) << "below the baseline";
     EXPECT_EQ(picture.count({0, 0, 700, 320}, black), 0) << "well above the label";
+}
+
+}  // namespace
+
+namespace {
+
+using Vec = std::array<double, 3>;
+
+// Turns p by `degrees` about the coordinate axis `axis` (0 X, 1 Y, 2 Z), counter-clockwise.
+Vec turn(const Vec& p, double degrees, int axis) {
+    const double r = degrees * M_PI / 180, c = std::cos(r), s = std::sin(r);
+    const int a = (axis + 1) % 3, b = (axis + 2) % 3;
+    Vec out = p;
+    out[a] = c * p[a] - s * p[b];
+    out[b] = s * p[a] + c * p[b];
+    return out;
+}
+
+// Where compose_pins puts scene 1's unit box: its centre stands at (0.5, 0.8, -2.5) in the
+// large box's frame, which that box's pin turns yaw 30, pitch 30, roll 90 and moves to
+// (-10, 0, -15). That is (-11.2, 2.2, -14.1) in the eye frame.
+Vec composed_unit_box_centre() {
+    const Vec turned = turn(turn(turn({0.5, 0.8, -2.5}, 30, 2), 30, 1), 90, 0);
+    return {turned[0] - 10, turned[1], turned[2] - 15};
+}
+
+TEST(RealRenderer, ComposedUnitBoxLeavesTheEyeForTheLargeBoxsTop) {
+    const Picture before = render_scene(1, 0);
+    compose_pins();
+    const Picture after = render_current();
+
+    const Vec centre = composed_unit_box_centre();
+    const double distance = -centre[2], scale = centre_pixel / distance;
+    const double cx = centre_pixel + centre[0] * scale, cy = centre_pixel - centre[1] * scale;
+    const double reach = 0.87 * centre_pixel / (distance - 0.87) + 3;
+    // Away from the quarter the unit box filled before, every pixel that changed lies within
+    // the unit box's reach of where its centre now projects.
+    int changed_near = 0;
+    for (int y = 0; y < 700; ++y) {
+        for (int x = 0; x < 700; ++x) {
+            if (x >= 345 && y >= 345) continue;
+            if (same_colour(before.at(x, y), after.at(x, y))) continue;
+            ASSERT_LT(std::hypot(x - cx, y - cy), reach) << "pixel (" << x << ", " << y << ")";
+            ++changed_near;
+        }
+    }
+    EXPECT_GT(changed_near, 300);
+    EXPECT_EQ(after.mismatch({500, 500, 700, 700}, white), "");
+}
+
+TEST(RealRenderer, ComposedUnitBoxIsBeyondTheOrthographicView) {
+    const Picture before = render_scene(1, 1);
+    compose_pins();
+    const Picture after = render_current();
+    // Its centre lies at x -11.2, beyond the view's edge at -10; only the eye's square empties.
+    EXPECT_LT(composed_unit_box_centre()[0] + 0.87, -10);
+    EXPECT_EQ(after.mismatch({350, 350, 385, 385}, white), "");
+    for (int y = 0; y < 700; ++y) {
+        for (int x = 0; x < 700; ++x) {
+            if (x >= 345 && x < 390 && y >= 345 && y < 390) continue;
+            ASSERT_TRUE(same_colour(before.at(x, y), after.at(x, y)))
+                << "pixel (" << x << ", " << y << ")";
+        }
+    }
 }
 
 }  // namespace

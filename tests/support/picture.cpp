@@ -41,8 +41,8 @@ std::string Picture::mismatch(const Rect& rect, const Colour& colour, int border
             if (same_colour(c, colour)) continue;
             std::ostringstream out;
             out << "pixel (" << x << ", " << y << ") is (" << c.red << ", " << c.green << ", "
-                << c.blue << "), not (" << colour.red << ", " << colour.green << ", "
-                << colour.blue << ")";
+                << c.blue << "), not (" << colour.red << ", " << colour.green << ", " << colour.blue
+                << ")";
             return out.str();
         }
     }

@@ -12,7 +12,7 @@ namespace recorded_gl {
 struct Call {
     std::string name;
     std::vector<double> args;
-    std::string text;  // the string argument, for glutCreateWindow
+    std::string text;                  // the string argument, for glutCreateWindow
     std::array<double, 16> modelview;  // the model-view matrix when the call was made
 };
 

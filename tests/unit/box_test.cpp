@@ -1,10 +1,11 @@
 // The box gel: its quads, its face frames and its face lists, against the recording stand-in.
+#include "scene/box.h"
+
 #include <GL/gl.h>
 
 #include <memory>
 
 #include "helpers.h"
-#include "scene/box.h"
 #include "scene/pin.h"
 
 namespace {
@@ -16,18 +17,22 @@ const float W = 2, H = 3, D = 4;
 
 // The six quads of a 2 x 3 x 4 box: colour, then corners in the order they are given.
 const Expected box_quads = {
-    {"glBegin", {GL_QUADS}},
-    {"glColor3f", {0, 1, 0}},     {"glVertex3f", {W, 0, -D}},  {"glVertex3f", {0, 0, -D}},
-    {"glVertex3f", {0, 0, 0}},    {"glVertex3f", {W, 0, 0}},   {"glColor3f", {1, 0.5, 0}},
-    {"glVertex3f", {W, -H, 0}},   {"glVertex3f", {0, -H, 0}},  {"glVertex3f", {0, -H, -D}},
-    {"glVertex3f", {W, -H, -D}},  {"glColor3f", {1, 0, 0}},    {"glVertex3f", {W, 0, 0}},
-    {"glVertex3f", {0, 0, 0}},    {"glVertex3f", {0, -H, 0}},  {"glVertex3f", {W, -H, 0}},
-    {"glColor3f", {1, 1, 0}},     {"glVertex3f", {W, -H, -D}}, {"glVertex3f", {0, -H, -D}},
-    {"glVertex3f", {0, 0, -D}},   {"glVertex3f", {W, 0, -D}},  {"glColor3f", {0, 0, 1}},
-    {"glVertex3f", {0, 0, 0}},    {"glVertex3f", {0, 0, -D}},  {"glVertex3f", {0, -H, -D}},
-    {"glVertex3f", {0, -H, 0}},   {"glColor3f", {1, 0, 1}},    {"glVertex3f", {W, 0, -D}},
-    {"glVertex3f", {W, 0, 0}},    {"glVertex3f", {W, -H, 0}},  {"glVertex3f", {W, -H, -D}},
-    {"glEnd", {}},
+    {"glBegin", {GL_QUADS}},     {"glColor3f", {0, 1, 0}},
+    {"glVertex3f", {W, 0, -D}},  {"glVertex3f", {0, 0, -D}},
+    {"glVertex3f", {0, 0, 0}},   {"glVertex3f", {W, 0, 0}},
+    {"glColor3f", {1, 0.5, 0}},  {"glVertex3f", {W, -H, 0}},
+    {"glVertex3f", {0, -H, 0}},  {"glVertex3f", {0, -H, -D}},
+    {"glVertex3f", {W, -H, -D}}, {"glColor3f", {1, 0, 0}},
+    {"glVertex3f", {W, 0, 0}},   {"glVertex3f", {0, 0, 0}},
+    {"glVertex3f", {0, -H, 0}},  {"glVertex3f", {W, -H, 0}},
+    {"glColor3f", {1, 1, 0}},    {"glVertex3f", {W, -H, -D}},
+    {"glVertex3f", {0, -H, -D}}, {"glVertex3f", {0, 0, -D}},
+    {"glVertex3f", {W, 0, -D}},  {"glColor3f", {0, 0, 1}},
+    {"glVertex3f", {0, 0, 0}},   {"glVertex3f", {0, 0, -D}},
+    {"glVertex3f", {0, -H, -D}}, {"glVertex3f", {0, -H, 0}},
+    {"glColor3f", {1, 0, 1}},    {"glVertex3f", {W, 0, -D}},
+    {"glVertex3f", {W, 0, 0}},   {"glVertex3f", {W, -H, 0}},
+    {"glVertex3f", {W, -H, -D}}, {"glEnd", {}},
 };
 
 // The face transforms of faces 1 to 6 of that box.
@@ -46,7 +51,9 @@ Expected actual_calls() {
     return out;
 }
 
-void append(Expected& to, const Expected& more) { to.insert(to.end(), more.begin(), more.end()); }
+void append(Expected& to, const Expected& more) {
+    to.insert(to.end(), more.begin(), more.end());
+}
 
 TEST(BoxDrawing, EmptyBoxDrawsItsQuadsAndStillVisitsEveryFace) {
     recorded_gl::reset();

@@ -1,15 +1,14 @@
 // Runs the in-process tests, after noting the world state as it stood when main began.
 #include <gtest/gtest.h>
 
-#include "world_at_start.h"
 #include "world/world.h"
+#include "world_at_start.h"
 
 WorldAtStart world_at_start;
 
 int main(int argc, char** argv) {
-    world_at_start = {changed,    number_of_pins, number_of_selected, cur_selected,
-                      pins,       selected,       mode,               num_modes,
-                      view_mode,  num_views};
+    world_at_start = {changed,  number_of_pins, number_of_selected, cur_selected, pins,
+                      selected, mode,           num_modes,          view_mode,    num_views};
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

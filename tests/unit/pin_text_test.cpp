@@ -38,8 +38,8 @@ TEST(Placement, TranslatesThenRollsPitchesAndYaws) {
     recorded_gl::reset();
     place_at(Pin(1, 2, 3, 10, 20, 30, nullptr));
     const auto& calls = recorded_gl::calls();
-    ASSERT_EQ(recorded_gl::names(), (std::vector<std::string>{"glTranslatef", "glRotatef",
-                                                              "glRotatef", "glRotatef"}));
+    ASSERT_EQ(recorded_gl::names(),
+              (std::vector<std::string>{"glTranslatef", "glRotatef", "glRotatef", "glRotatef"}));
     EXPECT_EQ(calls[0].args, (std::vector<double>{1, 2, 3}));
     EXPECT_EQ(calls[1].args, (std::vector<double>{30, 1, 0, 0}));
     EXPECT_EQ(calls[2].args, (std::vector<double>{10, 0, 1, 0}));
@@ -86,11 +86,13 @@ TEST_P(TextDrawing, ScalesTurnsBlackAndStrokesEachByte) {
     EXPECT_DOUBLE_EQ(recorded_gl::modelview()[0], 0.005f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Labels, TextDrawing,
-    testing::Values(TextCase{"empty", "", {}}, TextCase{"word", "Hi !", {'H', 'i', ' ', '!'}},
-                    TextCase{"byte_above_127", "\xe9", {233}}),
-    [](const testing::TestParamInfo<TextCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Labels, TextDrawing,
+                         testing::Values(TextCase{"empty", "", {}},
+                                         TextCase{"word", "Hi !", {'H', 'i', ' ', '!'}},
+                                         TextCase{"byte_above_127", "\xe9", {233}}),
+                         [](const testing::TestParamInfo<TextCase>& info) {
+                             return info.param.name;
+                         });
 
 TEST(TextGel, ReportsTheBaseSizesAndCarriesNoPins) {
     Text text("This is Text");

@@ -113,11 +113,11 @@ TEST(Frame, DrawGelsPlacesEachCountedPinFromTheIdentity) {
     glTranslatef(5, 5, 5);  // draw_gels starts from the identity whatever came before
     draw_gels();
     const Expected expected = {
-        {"glTranslatef", {5, 5, 5}},  {"glLoadIdentity", {}},     {"glPushMatrix", {}},
-        {"glTranslatef", {1, 2, 3}},  {"glRotatef", {6, 1, 0, 0}}, {"glRotatef", {4, 0, 1, 0}},
-        {"glRotatef", {5, 0, 0, 1}},  {"glPopMatrix", {}},        {"glPushMatrix", {}},
-        {"glTranslatef", {7, 8, 9}},  {"glRotatef", {0, 1, 0, 0}}, {"glRotatef", {0, 0, 1, 0}},
-        {"glRotatef", {0, 0, 0, 1}},  {"glPopMatrix", {}},
+        {"glTranslatef", {5, 5, 5}}, {"glLoadIdentity", {}},      {"glPushMatrix", {}},
+        {"glTranslatef", {1, 2, 3}}, {"glRotatef", {6, 1, 0, 0}}, {"glRotatef", {4, 0, 1, 0}},
+        {"glRotatef", {5, 0, 0, 1}}, {"glPopMatrix", {}},         {"glPushMatrix", {}},
+        {"glTranslatef", {7, 8, 9}}, {"glRotatef", {0, 1, 0, 0}}, {"glRotatef", {0, 0, 1, 0}},
+        {"glRotatef", {0, 0, 0, 1}}, {"glPopMatrix", {}},
     };
     EXPECT_EQ(actual_calls(), expected);
     EXPECT_EQ(first.draws, 1);
@@ -131,8 +131,9 @@ TEST(Frame, EmptyWorldOnlyClearsAndSwaps) {
     number_of_pins = 0;
     recorded_gl::reset();
     display();
-    EXPECT_EQ(recorded_gl::names(), (std::vector<std::string>{"glLoadIdentity", "glClear",
-                                                              "glLoadIdentity", "glutSwapBuffers"}));
+    EXPECT_EQ(recorded_gl::names(),
+              (std::vector<std::string>{"glLoadIdentity", "glClear", "glLoadIdentity",
+                                        "glutSwapBuffers"}));
     setup();
 }
 

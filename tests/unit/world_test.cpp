@@ -1,9 +1,10 @@
 // The world state, its reset and the preset scenes.
+#include "world/world.h"
+
 #include "helpers.h"
 #include "scene/box.h"
 #include "scene/pin.h"
 #include "world/scenes.h"
-#include "world/world.h"
 #include "world_at_start.h"
 
 namespace {
@@ -105,7 +106,7 @@ TEST(PresetScenes, SceneZeroHangsTheUnitBoxOnEveryFaceOfTheLargeOne) {
     ASSERT_EQ(vertices.size(), 24u * 7);
     // In the large box's own frame, faces 1 to 6.
     const Extent expected[6] = {
-        {{0, 0, -3}, {1, 1, -2}},  {{0, -1, 0}, {1, 0, 1}},   {{0, -4, -1}, {1, -3, 0}},
+        {{0, 0, -3}, {1, 1, -2}},   {{0, -1, 0}, {1, 0, 1}},    {{0, -4, -1}, {1, -3, 0}},
         {{0, -3, -4}, {1, -2, -3}}, {{-1, -1, -3}, {0, 0, -2}}, {{3, -1, -1}, {4, 0, 0}},
     };
     expect_extent(extent_of(vertices, 0, 24), {{0, -3, -3}, {3, 0, 0}});
