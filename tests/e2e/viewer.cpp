@@ -95,7 +95,11 @@ Viewer::Viewer(std::vector<std::string> arguments, const std::vector<std::string
     err_fd = err_pipe[0];
     fcntl(out_fd, F_SETFL, O_NONBLOCK);
     fcntl(err_fd, F_SETFL, O_NONBLOCK);
-    display = XOpenDisplay(nullptr);
+    // A server that is resetting after its last client left refuses connections for a moment.
+    const auto deadline = Clock::now() + std::chrono::seconds(5);
+    while ((display = XOpenDisplay(nullptr)) == nullptr && Clock::now() < deadline) {
+        std::this_thread::sleep_for(poll_interval);
+    }
 }
 
 Viewer::~Viewer() {
@@ -229,14 +233,19 @@ Picture Viewer::capture() const {
     return Picture(a.width, a.height, std::move(rgb));
 }
 
-Picture Viewer::wait_for_change(const Picture& before, Seconds limit) const {
+Picture Viewer::wait_for(const std::function<bool(const Picture&)>& condition,
+                         Seconds limit) const {
     const auto deadline = Clock::now() + limit;
     Picture now = capture();
-    while (now == before && Clock::now() < deadline) {
+    while (!condition(now) && Clock::now() < deadline) {
         std::this_thread::sleep_for(poll_interval);
         now = capture();
     }
     return now;
+}
+
+Picture Viewer::wait_for_change(const Picture& before, Seconds limit) const {
+    return wait_for([&](const Picture& now) { return !(now == before); }, limit);
 }
 
 void Viewer::key(const std::string& keysym_name) const {

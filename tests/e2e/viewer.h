@@ -7,6 +7,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,10 @@ class Viewer {
     bool wait_for_window(Seconds limit = Seconds(20));
 
     Picture capture() const;
-    // Captures until the picture differs from `before`; returns the last capture either way.
+    // Captures until the picture meets the condition; returns the last capture either way.
+    Picture wait_for(const std::function<bool(const Picture&)>& condition,
+                     Seconds limit = Seconds(10)) const;
+    // Captures until the picture differs from `before`.
     Picture wait_for_change(const Picture& before, Seconds limit = Seconds(10)) const;
 
     // Sends one key stroke for an X keysym name ("n", "plus", "grave", "Escape"), with Shift
