@@ -26,6 +26,7 @@ struct Row {
 
 const int top_level = -1;
 
+// Scenes 0 to 4; each row: text, width, height, depth, x, y, z, pitch, yaw, roll, host, faces.
 const std::vector<std::vector<Row>> scenes = {
     {
         {false, 1, 1, 1, 0, 0, 0, 0, 0, 0, 1, {1, 2, 3, 4, 5, 6}},
