@@ -51,8 +51,7 @@ const FaceTransform face_transforms[Box::faces] = {
 
 }  // namespace
 
-Box::Box(float width, float height, float depth)
-    : width(width), height(height), depth(depth), face_pins(), face_count() {}
+Box::Box(float width, float height, float depth) : width(width), height(height), depth(depth) {}
 
 void Box::add_to_face(Pin* pin, int face) {
     if (face < 1 || face > faces) return;

@@ -29,6 +29,6 @@ class Box : public Gel {
     float width;
     float height;
     float depth;
-    Pin* face_pins[faces][pins_per_face];  // not owned
-    int face_count[faces];
+    Pin* face_pins[faces][pins_per_face] = {};  // not owned
+    int face_count[faces] = {};
 };

@@ -18,9 +18,11 @@ using Seconds = std::chrono::duration<double>;
 class Viewer {
   public:
     // Starts the binary with these arguments; `environment` replaces the process's own when
-    // given. Standard output and standard error are collected.
+    // given. Standard output and standard error are collected. `binary` is the program to
+    // start, the one this build made when empty.
     explicit Viewer(std::vector<std::string> arguments = {},
-                    const std::vector<std::string>* environment = nullptr);
+                    const std::vector<std::string>* environment = nullptr,
+                    const std::string& binary = {});
     ~Viewer();
     Viewer(const Viewer&) = delete;
     Viewer& operator=(const Viewer&) = delete;
