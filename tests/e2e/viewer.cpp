@@ -19,7 +19,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-const auto poll_interval = std::chrono::milliseconds(20);
 
 std::vector<char*> c_strings(std::vector<std::string>& strings) {
     std::vector<char*> out;
@@ -66,8 +65,9 @@ long pid_of(Display* display, Window window) {
 
 }  // namespace
 
-Viewer::Viewer(std::vector<std::string> arguments, const std::vector<std::string>* environment) {
-    arguments.insert(arguments.begin(), OSTREL_BINARY);
+Viewer::Viewer(std::vector<std::string> arguments, const std::vector<std::string>* environment,
+               const std::string& binary) {
+    arguments.insert(arguments.begin(), binary.empty() ? OSTREL_BINARY : binary);
     std::vector<std::string> env = environment ? *environment : std::vector<std::string>{};
     int out_pipe[2], err_pipe[2];
     if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0) throw std::runtime_error("pipe failed");

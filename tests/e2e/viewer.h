@@ -17,9 +17,11 @@ using Seconds = std::chrono::duration<double>;
 class Viewer {
 public:
     // Starts the binary with these arguments; `environment` replaces the process's own when
-    // given. Standard output and standard error are collected.
+    // given. Standard output and standard error are collected. `binary` names another program
+    // to start in ostrel's place, one that opens the same kind of window; empty for ostrel.
     explicit Viewer(std::vector<std::string> arguments = {},
-                    const std::vector<std::string>* environment = nullptr);
+                    const std::vector<std::string>* environment = nullptr,
+                    const std::string& binary = {});
     ~Viewer();
     Viewer(const Viewer&) = delete;
     Viewer& operator=(const Viewer&) = delete;
@@ -27,6 +29,9 @@ public:
     // Waits until the window titled "Ostrel" is mapped at 700 x 700, moves it to the screen's
     // corner, and waits for its first frame. False when that does not happen in time.
     bool wait_for_window(Seconds limit = Seconds(20));
+
+    // How long every wait sleeps between two looks; 20 ms unless set.
+    void set_poll_interval(Seconds interval) { poll_interval = interval; }
 
     Picture capture() const;
     // Captures until the picture differs from `before`; returns the last capture either way.
@@ -66,4 +71,5 @@ private:
     bool ended_by_signal = false;
     Display* display = nullptr;
     Window win = 0;
+    Seconds poll_interval = Seconds(0.02);
 };
