@@ -2,8 +2,12 @@
 // frame that only clears and swaps.
 #include <GL/glut.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
+#include <vector>
 
 #include "report.h"
 #include "shell/frame.h"
@@ -41,25 +45,67 @@ void draw(benchmark::State& state, const Shape& shape) {
     check_gl(state);
 }
 
-void scene_zero_frame(benchmark::State& state) {
+void scene_zero_frame() {
+    display();
+    glFinish();
+}
+
+void floor_frame() {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glutSwapBuffers();
+    glFinish();
+}
+
+double nanoseconds_of(void (*frame)()) {
+    const auto begin = std::chrono::steady_clock::now();
+    frame();
+    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - begin)
+        .count();
+}
+
+double median(std::vector<double> samples) {
+    std::sort(samples.begin(), samples.end());
+    return samples[samples.size() / 2];
+}
+
+// Frames of scene 0 and of the floor in turn, so whatever else the machine does falls on both.
+void frame_against_floor() {
+    const int warm_up = 20, frames = 500;
     mode = 0;
     setup();
     view_mode = 0;
     swap_view();
-    for (auto _ : state) {
-        display();
-        glFinish();
+    std::vector<double> scene, floor;
+    for (int i = 0; i < warm_up + frames; ++i) {
+        const double scene_time = nanoseconds_of(scene_zero_frame);
+        const double floor_time = nanoseconds_of(floor_frame);
+        if (i < warm_up) continue;
+        scene.push_back(scene_time);
+        floor.push_back(floor_time);
     }
-    check_gl(state);
-}
-
-void floor_frame(benchmark::State& state) {
-    for (auto _ : state) {
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glutSwapBuffers();
-        glFinish();
+    if (glGetError() != GL_NO_ERROR) {
+        std::cerr << "a GL error in the frames of scene 0\n";
+        std::exit(1);
     }
-    check_gl(state);
+    const double ratio = median(scene) / median(floor);
+    char printed[32];
+    std::snprintf(printed, sizeof printed, "%.2f", ratio);
+    std::cout << "\n## A frame against the floor\n\n"
+                 "The median time of "
+              << frames
+              << " frames of each kind, taken in turn in the same window: `display()` of scene "
+                 "0 then `glFinish()`, against a frame that only clears, swaps and finishes.\n\n"
+                 "| frame | median |\n|---|---:|\n| scene 0 | "
+              << format_duration(median(scene)) << " |\n| clear and swap | "
+              << format_duration(median(floor)) << " |\n\nA scene-0 frame takes **" << printed
+              << " times** as long as the floor";
+    if (ratio >= 1) {
+        std::cout << ": the part above 1 is what drawing the scene's boxes adds to clearing "
+                     "and showing the window.\n\n";
+    } else {
+        std::cout << ". Below 1 means the drawing is lost in how much clearing and swapping "
+                     "vary on this machine.\n\n";
+    }
 }
 
 }  // namespace
@@ -68,14 +114,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     open_window();
     register_draws(draw);
-    const int repetitions = 15;
-    for (auto* frame : {benchmark::RegisterBenchmark("frame/scene-0", scene_zero_frame),
-                        benchmark::RegisterBenchmark("frame/floor", floor_frame)}) {
-        frame->Unit(benchmark::kMicrosecond)
-            ->MinTime(0.1)
-            ->Repetitions(repetitions)
-            ->ReportAggregatesOnly(true);
-    }
     const std::vector<Result> results = run_benchmarks();
     if (failed) return 1;
 
@@ -91,21 +129,6 @@ int main(int argc, char** argv) {
                  "shapes.\n\n";
     print_draw_table(results);
 
-    const double scene = median_of(results, "frame/scene-0");
-    const double floor = median_of(results, "frame/floor");
-    if (scene == 0 || floor == 0) return 0;
-    char ratio[32];
-    std::snprintf(ratio, sizeof ratio, "%.2f", scene / floor);
-    std::cout << "\n## A frame against the floor\n\n"
-                 "The median of "
-              << repetitions
-              << " repetitions of the time of one frame, in the same window: "
-                 "`display()` of scene 0 then `glFinish()`, against a frame that only clears, "
-                 "swaps and finishes.\n\n"
-                 "| frame | median |\n|---|---:|\n| scene 0 | "
-              << format_duration(scene) << " |\n| clear and swap | " << format_duration(floor)
-              << " |\n\nA scene-0 frame costs **" << ratio
-              << " times** the floor: the part above 1 is what drawing the scene's boxes adds "
-                 "to clearing and showing the window.\n\n";
+    frame_against_floor();
     return 0;
 }

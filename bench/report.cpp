@@ -120,10 +120,3 @@ void print_draw_table(const std::vector<Result>& results) {
                      "costs more than in proportion to the gels it draws.\n";
     }
 }
-
-double median_of(const std::vector<Result>& results, const std::string& name) {
-    for (const Result& result : results) {
-        if (result.name == name && result.aggregate == "median") return result.nanoseconds;
-    }
-    return 0;
-}

@@ -31,8 +31,5 @@ void count_gels(benchmark::State& state, int gels);
 // family comparing the cost per gel of its largest world with its smallest, and what follows.
 void print_draw_table(const std::vector<Result>& results);
 
-// The median of the results registered as `name`; 0 when there is none.
-double median_of(const std::vector<Result>& results, const std::string& name);
-
 // A duration in the unit that suits it: "850 ns", "12.3 µs", "4.56 ms", "2.46 s".
 std::string format_duration(double nanoseconds);
