@@ -4,7 +4,7 @@
 #include "scene/gel.h"
 
 class Box : public Gel {
-  public:
+public:
     static const int faces = 6;
     static const int pins_per_face = 100;
 
@@ -21,7 +21,7 @@ class Box : public Gel {
     // How many pins face 1 to 6 carries; 0 for any other number.
     int get_face_count(int face) const;
 
-  private:
+private:
     void draw_quads() const;
     void apply_face_transform(int face) const;
 

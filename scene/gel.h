@@ -4,7 +4,7 @@
 class Pin;
 
 class Gel {
-  public:
+public:
     Gel() = default;
     virtual ~Gel() = default;
 
@@ -16,7 +16,7 @@ class Gel {
     // Faces are numbered 1 to 6; a gel that cannot carry pins ignores the call.
     virtual void add_to_face(Pin* pin, int face);
 
-  private:
+private:
     // Nothing writes these; they start at 0 so a text on a face stands at the face's corner.
     float width = 0;
     float height = 0;

@@ -4,7 +4,7 @@
 class Gel;
 
 class Pin {
-  public:
+public:
     Pin(float x, float y, float z, Gel* gel);
     // The angles come as pitch, yaw, roll; the placement applies them as roll, pitch, yaw.
     Pin(float x, float y, float z, float pitch, float yaw, float roll, Gel* gel);
@@ -25,7 +25,7 @@ class Pin {
     void set_roll(float value) { roll = value; }
     void set_gel(Gel* value) { gel = value; }
 
-  private:
+private:
     float x, y, z;
     float pitch;  // degrees about Y
     float yaw;    // degrees about Z

@@ -4,12 +4,12 @@
 #include "scene/gel.h"
 
 class Text : public Gel {
-  public:
+public:
     // The characters are the caller's, kept and read, never copied or freed.
     explicit Text(const char* label);
 
     void draw_self() override;
 
-  private:
+private:
     const char* label;
 };

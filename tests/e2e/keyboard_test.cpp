@@ -7,7 +7,7 @@ namespace {
 
 // The real viewer, started and shown before each test.
 class Driving : public testing::Test {
-  protected:
+protected:
     void SetUp() override { ASSERT_TRUE(viewer.wait_for_window()) << viewer.errors(); }
 
     // Sends a key and waits for the frame it brings.

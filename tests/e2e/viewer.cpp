@@ -19,7 +19,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-const auto poll_interval = std::chrono::milliseconds(20);
 
 std::vector<char*> c_strings(std::vector<std::string>& strings) {
     std::vector<char*> out;

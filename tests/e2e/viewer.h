@@ -16,7 +16,7 @@
 using Seconds = std::chrono::duration<double>;
 
 class Viewer {
-  public:
+public:
     // Starts the binary with these arguments; `environment` replaces the process's own when
     // given. Standard output and standard error are collected. `binary` is the program to
     // start, the one this build made when empty.
@@ -30,6 +30,9 @@ class Viewer {
     // Waits until the window titled "Ostrel" is mapped at 700 x 700, moves it to the screen's
     // corner, and waits for its first frame. False when that does not happen in time.
     bool wait_for_window(Seconds limit = Seconds(20));
+
+    // How long every wait sleeps between two looks; 20 ms unless set.
+    void set_poll_interval(Seconds interval) { poll_interval = interval; }
 
     Picture capture() const;
     // Captures until the picture meets the condition; returns the last capture either way.
@@ -61,7 +64,7 @@ class Viewer {
     // The running process, or -1 once it has ended.
     pid_t process_id() const { return pid; }
 
-  private:
+private:
     void drain();
     bool find_window();
 
@@ -72,4 +75,5 @@ class Viewer {
     bool ended_by_signal = false;
     Display* display = nullptr;
     Window win = 0;
+    Seconds poll_interval = Seconds(0.02);
 };

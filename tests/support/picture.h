@@ -23,7 +23,7 @@ struct Rect {
 };
 
 class Picture {
-  public:
+public:
     Picture() = default;
     Picture(int width, int height, std::vector<unsigned char> rgb);
 
@@ -41,7 +41,7 @@ class Picture {
     // Writes a binary PPM, for looking at a failure.
     void save(const std::string& path) const;
 
-  private:
+private:
     int w = 0, h = 0;
     std::vector<unsigned char> rgb;
 };

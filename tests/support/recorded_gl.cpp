@@ -5,6 +5,7 @@
 #include <GL/glut.h>
 
 #include <cmath>
+#include <initializer_list>
 
 namespace recorded_gl {
 namespace {
@@ -16,9 +17,12 @@ std::vector<Matrix> projection_stack{identity()};
 GLenum matrix_mode = GL_MODELVIEW;
 std::array<double, 3> colour{1, 1, 1};
 Callbacks registered;
+bool recording = true;
 
-void record(const char* name, std::vector<double> args = {}, std::string text = {}) {
-    call_log.push_back({name, std::move(args), std::move(text), modelview_stack.back()});
+// The arguments come as a list, so a call made while not recording allocates nothing.
+void record(const char* name, std::initializer_list<double> args = {}, const char* text = "") {
+    if (!recording) return;
+    call_log.push_back({name, std::vector<double>(args), text, modelview_stack.back()});
 }
 
 std::vector<Matrix>& current_stack() {
@@ -78,6 +82,10 @@ void reset() {
     matrix_mode = GL_MODELVIEW;
     colour = {1, 1, 1};
     registered = {};
+}
+
+void set_recording(bool on) {
+    recording = on;
 }
 
 const std::vector<Call>& calls() {
@@ -185,7 +193,7 @@ void glColor3f(GLfloat r, GLfloat g, GLfloat b) {
 
 void glVertex3f(GLfloat x, GLfloat y, GLfloat z) {
     record("glVertex3f", {x, y, z});
-    vertex_log.push_back({transform(modelview(), {x, y, z}), colour});
+    if (recording) vertex_log.push_back({transform(modelview(), {x, y, z}), colour});
 }
 
 void glFlush() {

@@ -59,12 +59,12 @@ inline std::vector<recorded_gl::Call> calls_named(const std::string& name, size_
 
 // A gel that counts how often it is drawn and draws nothing.
 class CountingGel : public Gel {
-  public:
+public:
     explicit CountingGel(float width = 0) : width(width) {}
     void draw_self() override { ++draws; }
     float get_width() const override { return width; }
     int draws = 0;
 
-  private:
+private:
     float width;
 };

@@ -19,19 +19,19 @@ namespace {
 
 // Collects what the keyboard writes to standard output while it lives.
 class CapturedOutput {
-  public:
+public:
     CapturedOutput() : saved(std::cout.rdbuf(text.rdbuf())) {}
     ~CapturedOutput() { std::cout.rdbuf(saved); }
     std::string str() const { return text.str(); }
 
-  private:
+private:
     std::ostringstream text;
     std::streambuf* saved;
 };
 
 // Three top-level boxes with slot 1 selected, so that "next" and "previous" differ.
 class ThreePins : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         mode = 0;
         view_mode = 0;
