@@ -66,8 +66,10 @@ long pid_of(Display* display, Window window) {
 
 }  // namespace
 
-Viewer::Viewer(std::vector<std::string> arguments, const std::vector<std::string>* environment) {
+Viewer::Viewer(std::vector<std::string> arguments, const std::vector<std::string>* environment,
+               const std::vector<std::string>& wrapper) {
     arguments.insert(arguments.begin(), OSTREL_BINARY);
+    arguments.insert(arguments.begin(), wrapper.begin(), wrapper.end());
     std::vector<std::string> env = environment ? *environment : std::vector<std::string>{};
     int out_pipe[2], err_pipe[2];
     if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0) throw std::runtime_error("pipe failed");
@@ -83,9 +85,9 @@ Viewer::Viewer(std::vector<std::string> arguments, const std::vector<std::string
         std::vector<char*> argv = c_strings(arguments);
         if (environment) {
             std::vector<char*> envp = c_strings(env);
-            execve(argv[0], argv.data(), envp.data());
+            execvpe(argv[0], argv.data(), envp.data());
         } else {
-            execv(argv[0], argv.data());
+            execvp(argv[0], argv.data());
         }
         _exit(127);
     }
@@ -233,6 +235,16 @@ Picture Viewer::wait_for_change(const Picture& before, Seconds limit) const {
     const auto deadline = Clock::now() + limit;
     Picture now = capture();
     while (now == before && Clock::now() < deadline) {
+        std::this_thread::sleep_for(poll_interval);
+        now = capture();
+    }
+    return now;
+}
+
+Picture Viewer::wait_for_picture(const Picture& target, Seconds limit) const {
+    const auto deadline = Clock::now() + limit;
+    Picture now = capture();
+    while (!(now == target) && Clock::now() < deadline) {
         std::this_thread::sleep_for(poll_interval);
         now = capture();
     }
