@@ -66,6 +66,11 @@ int Box::get_face_count(int face) const {
     return face_count[face - 1];
 }
 
+Pin* Box::get_face_pin(int face, int index) const {
+    if (index < 0 || index >= get_face_count(face)) return nullptr;
+    return face_pins[face - 1][index];
+}
+
 void Box::draw_self() {
     draw_quads();
     for (int face = 1; face <= faces; ++face) {

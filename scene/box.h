@@ -20,6 +20,8 @@ public:
 
     // How many pins face 1 to 6 carries; 0 for any other number.
     int get_face_count(int face) const;
+    // The pin at `index` on face 1 to 6, in the order they were added; null outside the range.
+    Pin* get_face_pin(int face, int index) const;
 
 private:
     void draw_quads() const;

@@ -66,8 +66,9 @@ long pid_of(Display* display, Window window) {
 }  // namespace
 
 Viewer::Viewer(std::vector<std::string> arguments, const std::vector<std::string>* environment,
-               const std::string& binary) {
+               const std::string& binary, const std::vector<std::string>& wrapper) {
     arguments.insert(arguments.begin(), binary.empty() ? OSTREL_BINARY : binary);
+    arguments.insert(arguments.begin(), wrapper.begin(), wrapper.end());
     std::vector<std::string> env = environment ? *environment : std::vector<std::string>{};
     int out_pipe[2], err_pipe[2];
     if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0) throw std::runtime_error("pipe failed");
@@ -83,9 +84,9 @@ Viewer::Viewer(std::vector<std::string> arguments, const std::vector<std::string
         std::vector<char*> argv = c_strings(arguments);
         if (environment) {
             std::vector<char*> envp = c_strings(env);
-            execve(argv[0], argv.data(), envp.data());
+            execvpe(argv[0], argv.data(), envp.data());
         } else {
-            execv(argv[0], argv.data());
+            execvp(argv[0], argv.data());
         }
         _exit(127);
     }
@@ -246,6 +247,10 @@ Picture Viewer::wait_for(const std::function<bool(const Picture&)>& condition,
 
 Picture Viewer::wait_for_change(const Picture& before, Seconds limit) const {
     return wait_for([&](const Picture& now) { return !(now == before); }, limit);
+}
+
+Picture Viewer::wait_for_picture(const Picture& target, Seconds limit) const {
+    return wait_for([&](const Picture& now) { return now == target; }, limit);
 }
 
 void Viewer::key(const std::string& keysym_name) const {

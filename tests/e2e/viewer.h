@@ -18,11 +18,12 @@ using Seconds = std::chrono::duration<double>;
 class Viewer {
 public:
     // Starts the binary with these arguments; `environment` replaces the process's own when
-    // given. Standard output and standard error are collected. `binary` is the program to
-    // start, the one this build made when empty.
+    // given. `binary` is the program to start, the one this build made when empty; `wrapper`
+    // (a command found on PATH, with its own arguments) runs it when given. Standard output
+    // and standard error are collected.
     explicit Viewer(std::vector<std::string> arguments = {},
                     const std::vector<std::string>* environment = nullptr,
-                    const std::string& binary = {});
+                    const std::string& binary = {}, const std::vector<std::string>& wrapper = {});
     ~Viewer();
     Viewer(const Viewer&) = delete;
     Viewer& operator=(const Viewer&) = delete;
@@ -40,6 +41,8 @@ public:
                      Seconds limit = Seconds(10)) const;
     // Captures until the picture differs from `before`.
     Picture wait_for_change(const Picture& before, Seconds limit = Seconds(10)) const;
+    // Captures until the picture equals `target`; returns the last capture either way.
+    Picture wait_for_picture(const Picture& target, Seconds limit = Seconds(10)) const;
 
     // Sends one key stroke for an X keysym name ("n", "plus", "grave", "Escape"), with Shift
     // when the keysym needs it, the pointer over the window.

@@ -1,0 +1,132 @@
+// A long pseudo-random key stream through the keyboard callback and the frame loop, with the
+// world and the frame checked after every key.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+#include <random>
+#include <sstream>
+#include <streambuf>
+
+#include "key_stream.h"
+#include "recorded_gl.h"
+#include "world/world.h"
+
+namespace {
+
+// Under AddressSanitizer every recorded call costs several times more; a quarter of the stream
+// still passes through more than ten thousand scene builds.
+#if defined(__SANITIZE_ADDRESS__)
+const long key_count = 250000;
+#else
+const long key_count = 1000000;
+#endif
+
+// Every byte but "q", which would end the process. The assigned keys come often, and the five
+// that reshape the world most come most often, so that a stream passes through many cycles of
+// scene builds, selections, moves, swaps and compositions.
+struct Weight {
+    const char* keys;
+    int weight;
+};
+const Weight weights[] = {
+    {"`nscv", 30},
+    {"NprRtTyY8246+-", 12},
+};
+const int other_byte_weight = 1;
+
+class KeyPicker {
+public:
+    explicit KeyPicker(unsigned seed) : random(seed) {
+        int total = 0;
+        for (int byte = 0; byte < 256; ++byte) {
+            total += weight_of(static_cast<unsigned char>(byte));
+            upper.push_back(total);
+        }
+    }
+    unsigned char next() {
+        const int r = static_cast<int>(random() % static_cast<unsigned>(upper.back()));
+        return static_cast<unsigned char>(std::upper_bound(upper.begin(), upper.end(), r) -
+                                          upper.begin());
+    }
+
+private:
+    static int weight_of(unsigned char byte) {
+        if (byte == 'q') return 0;
+        for (const Weight& w : weights) {
+            for (const char* k = w.keys; *k != '\0'; ++k) {
+                if (static_cast<unsigned char>(*k) == byte) return w.weight;
+            }
+        }
+        return other_byte_weight;
+    }
+    std::mt19937 random;
+    std::vector<int> upper;  // cumulative weights, by byte
+};
+
+// Unassigned keys write a line each; a million of them would swamp the log.
+class Discard : public std::streambuf {
+protected:
+    int overflow(int c) override { return c; }
+};
+
+class QuietStandardOutput {
+public:
+    QuietStandardOutput() : saved(std::cout.rdbuf(&discard)) {}
+    ~QuietStandardOutput() { std::cout.rdbuf(saved); }
+
+private:
+    Discard discard;
+    std::streambuf* saved;
+};
+
+// How often the stream reached the states worth reaching, so a weak stream shows.
+struct Cycles {
+    long scenes = 0, swaps = 0, compositions = 0, hung_moves = 0;
+};
+
+bool moves_a_pin(unsigned char key) {
+    return std::string("rRtTyY8246+-").find(static_cast<char>(key)) != std::string::npos;
+}
+
+std::string recent(const std::vector<unsigned char>& keys) {
+    std::ostringstream out;
+    const size_t from = keys.size() > 40 ? keys.size() - 40 : 0;
+    for (size_t i = from; i < keys.size(); ++i) out << int(keys[i]) << ' ';
+    return out.str();
+}
+
+TEST(KeyStreamSoak, ALongKeyStreamKeepsTheWorldAndEveryFrameSound) {
+    const unsigned seed = 20261222;
+    KeyPicker picker(seed);
+    Cycles cycles;
+    std::vector<unsigned char> keys;
+    {
+        QuietStandardOutput quiet;
+        key_stream::start_over();
+        for (long i = 0; i < key_count; ++i) {
+            const unsigned char key = picker.next();
+            keys.push_back(key);
+            const int pins_before = number_of_pins;
+            const bool hung_selection = number_of_selected == 1 && cur_selected >= number_of_pins;
+            const std::string fault = key_stream::press(key);
+            ASSERT_EQ(fault, "") << "key " << i << " (byte " << int(key) << ") of seed " << seed
+                                 << "; the keys up to it: " << recent(keys);
+            if (key == '`') ++cycles.scenes;
+            if (key == 's' && pins_before == 2) ++cycles.swaps;
+            if (key == 'c' && number_of_pins < pins_before) ++cycles.compositions;
+            if (hung_selection && moves_a_pin(key)) ++cycles.hung_moves;
+        }
+    }
+    std::cout << key_count << " keys: " << cycles.scenes << " scene builds, " << cycles.swaps
+              << " swaps, " << cycles.compositions << " compositions, " << cycles.hung_moves
+              << " moves of a hung pin\n";
+    EXPECT_GT(cycles.scenes, key_count / 100);
+    EXPECT_GT(cycles.swaps, key_count / 100);
+    EXPECT_GT(cycles.compositions, key_count / 100);
+    EXPECT_GT(cycles.hung_moves, key_count / 1000);
+    key_stream::start_over();
+    recorded_gl::reset();
+}
+
+}  // namespace
