@@ -6,13 +6,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <iostream>
 #include <vector>
 
+#include "render_window.h"
 #include "report.h"
 #include "shell/frame.h"
 #include "shell/window.h"
-#include "window.h"
 #include "world/scenes.h"
 #include "world/world.h"
 #include "worlds.h"
@@ -112,7 +113,13 @@ void frame_against_floor() {
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    open_window();
+    try {
+        open_viewer_window();
+    } catch (const std::exception& failure) {
+        std::cerr << "draw_window: " << failure.what() << "\n";
+        return 1;
+    }
+    glViewport(0, 0, 700, 700);
     register_draws(draw);
     const std::vector<Result> results = run_benchmarks();
     if (failed) return 1;
