@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
-#include <streambuf>
 #include <string>
 
 #include "key_stream.h"
@@ -13,11 +12,7 @@
 namespace {
 
 // Unassigned keys write a line each, which would drown the fuzzer's own report.
-class Discard : public std::streambuf {
-protected:
-    int overflow(int c) override { return c; }
-};
-Discard discard;
+key_stream::Discard discard;
 
 }  // namespace
 

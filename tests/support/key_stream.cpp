@@ -2,8 +2,6 @@
 // top level, and the balance of the frame's matrix stack.
 #include "key_stream.h"
 
-#include <algorithm>
-#include <vector>
 
 #include "recorded_gl.h"
 #include "scene/box.h"
@@ -29,7 +27,6 @@ const std::string label = "This is Text";
 struct Reach {
     int boxes = 0;
     int strokes = 0;
-    std::vector<const Pin*> pins;  // every pin reached, top-level or hung
 };
 
 std::string walk(const Pin* pin, int depth, Reach& reach) {
@@ -37,7 +34,6 @@ std::string walk(const Pin* pin, int depth, Reach& reach) {
     if (pin == nullptr) return "a null pin is reachable";
     const Gel* gel = pin->get_gel();
     if (gel == nullptr) return "a reachable pin carries no gel";
-    reach.pins.push_back(pin);
     if (dynamic_cast<const Text*>(gel) != nullptr) {
         reach.strokes += static_cast<int>(label.size());
         return {};

@@ -6,7 +6,6 @@
 #include <iostream>
 #include <random>
 #include <sstream>
-#include <streambuf>
 
 #include "key_stream.h"
 #include "recorded_gl.h"
@@ -64,19 +63,13 @@ private:
     std::vector<int> upper;  // cumulative weights, by byte
 };
 
-// Unassigned keys write a line each; a million of them would swamp the log.
-class Discard : public std::streambuf {
-protected:
-    int overflow(int c) override { return c; }
-};
-
 class QuietStandardOutput {
 public:
     QuietStandardOutput() : saved(std::cout.rdbuf(&discard)) {}
     ~QuietStandardOutput() { std::cout.rdbuf(saved); }
 
 private:
-    Discard discard;
+    key_stream::Discard discard;
     std::streambuf* saved;
 };
 
