@@ -2,7 +2,6 @@
 // top level, and the balance of the frame's matrix stack.
 #include "key_stream.h"
 
-
 #include "recorded_gl.h"
 #include "scene/box.h"
 #include "scene/pin.h"
