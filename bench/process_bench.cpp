@@ -43,9 +43,7 @@ std::string printed(const char* format, double value) {
     return text;
 }
 
-std::string ms(double milliseconds) {
-    return printed("%.1f ms", milliseconds);
-}
+std::string ms(double milliseconds) { return printed("%.1f ms", milliseconds); }
 
 // The value at quantile q of the samples, by nearest rank.
 double quantile(std::vector<double> samples, double q) {

@@ -17,9 +17,7 @@ World::World(const std::vector<Level>& levels) {
     hang(*boxes.back(), levels, 0);
 }
 
-World::~World() {
-    reset_world();
-}
+World::~World() { reset_world(); }
 
 void World::hang(Box& host, const std::vector<Level>& levels, size_t depth) {
     if (depth == levels.size()) return;

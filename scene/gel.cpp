@@ -3,16 +3,10 @@
 
 void Gel::draw_self() {}
 
-float Gel::get_height() const {
-    return height;
-}
+float Gel::get_height() const { return height; }
 
-float Gel::get_width() const {
-    return width;
-}
+float Gel::get_width() const { return width; }
 
-float Gel::get_depth() const {
-    return depth;
-}
+float Gel::get_depth() const { return depth; }
 
 void Gel::add_to_face(Pin*, int) {}

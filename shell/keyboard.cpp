@@ -22,9 +22,7 @@ void next_view() {
     swap_view();
 }
 
-void quit() {
-    std::exit(0);
-}
+void quit() { std::exit(0); }
 
 struct Binding {
     unsigned char key;

@@ -3,10 +3,6 @@
 
 #include "world/world.h"
 
-void mousebutton(int, int, int, int) {
-    changed = 1;
-}
+void mousebutton(int, int, int, int) { changed = 1; }
 
-void mousemoved(int, int) {
-    changed = 1;
-}
+void mousemoved(int, int) { changed = 1; }

@@ -42,42 +42,18 @@ void select_prev() {
     select_slot(slot);
 }
 
-void forward_pin() {
-    step_selected(&Pin::get_z, &Pin::set_z, move_step);
-}
-void back_pin() {
-    step_selected(&Pin::get_z, &Pin::set_z, -move_step);
-}
-void up_pin() {
-    step_selected(&Pin::get_y, &Pin::set_y, move_step);
-}
-void down_pin() {
-    step_selected(&Pin::get_y, &Pin::set_y, -move_step);
-}
-void right_pin() {
-    step_selected(&Pin::get_x, &Pin::set_x, move_step);
-}
-void left_pin() {
-    step_selected(&Pin::get_x, &Pin::set_x, -move_step);
-}
-void roll_pin() {
-    step_selected(&Pin::get_roll, &Pin::set_roll, turn_step);
-}
-void roll_pin_back() {
-    step_selected(&Pin::get_roll, &Pin::set_roll, -turn_step);
-}
-void yaw_pin() {
-    step_selected(&Pin::get_yaw, &Pin::set_yaw, turn_step);
-}
-void yaw_pin_back() {
-    step_selected(&Pin::get_yaw, &Pin::set_yaw, -turn_step);
-}
-void pitch_pin() {
-    step_selected(&Pin::get_pitch, &Pin::set_pitch, turn_step);
-}
-void pitch_pin_back() {
-    step_selected(&Pin::get_pitch, &Pin::set_pitch, -turn_step);
-}
+void forward_pin() { step_selected(&Pin::get_z, &Pin::set_z, move_step); }
+void back_pin() { step_selected(&Pin::get_z, &Pin::set_z, -move_step); }
+void up_pin() { step_selected(&Pin::get_y, &Pin::set_y, move_step); }
+void down_pin() { step_selected(&Pin::get_y, &Pin::set_y, -move_step); }
+void right_pin() { step_selected(&Pin::get_x, &Pin::set_x, move_step); }
+void left_pin() { step_selected(&Pin::get_x, &Pin::set_x, -move_step); }
+void roll_pin() { step_selected(&Pin::get_roll, &Pin::set_roll, turn_step); }
+void roll_pin_back() { step_selected(&Pin::get_roll, &Pin::set_roll, -turn_step); }
+void yaw_pin() { step_selected(&Pin::get_yaw, &Pin::set_yaw, turn_step); }
+void yaw_pin_back() { step_selected(&Pin::get_yaw, &Pin::set_yaw, -turn_step); }
+void pitch_pin() { step_selected(&Pin::get_pitch, &Pin::set_pitch, turn_step); }
+void pitch_pin_back() { step_selected(&Pin::get_pitch, &Pin::set_pitch, -turn_step); }
 
 void swap_pins() {
     for (int i = 0; i + 1 < number_of_pins; ++i) {

@@ -62,9 +62,7 @@ Matrix frustum(double l, double r, double b, double t, double n, double f) {
 
 }  // namespace
 
-Matrix identity() {
-    return from_rows({1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1});
-}
+Matrix identity() { return from_rows({1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}); }
 
 std::array<double, 3> transform(const Matrix& m, const std::array<double, 3>& p) {
     std::array<double, 3> out{};
@@ -84,13 +82,9 @@ void reset() {
     registered = {};
 }
 
-void set_recording(bool on) {
-    recording = on;
-}
+void set_recording(bool on) { recording = on; }
 
-const std::vector<Call>& calls() {
-    return call_log;
-}
+const std::vector<Call>& calls() { return call_log; }
 
 std::vector<std::string> names() {
     std::vector<std::string> out;
@@ -98,21 +92,11 @@ std::vector<std::string> names() {
     return out;
 }
 
-const std::vector<Vertex>& vertices() {
-    return vertex_log;
-}
-const Matrix& modelview() {
-    return modelview_stack.back();
-}
-const Matrix& projection() {
-    return projection_stack.back();
-}
-int modelview_depth() {
-    return static_cast<int>(modelview_stack.size());
-}
-const Callbacks& callbacks() {
-    return registered;
-}
+const std::vector<Vertex>& vertices() { return vertex_log; }
+const Matrix& modelview() { return modelview_stack.back(); }
+const Matrix& projection() { return projection_stack.back(); }
+int modelview_depth() { return static_cast<int>(modelview_stack.size()); }
+const Callbacks& callbacks() { return registered; }
 
 }  // namespace recorded_gl
 
@@ -179,12 +163,8 @@ void gluPerspective(GLdouble fovy, GLdouble aspect, GLdouble n, GLdouble f) {
     multiply_current(frustum(-top * aspect, top * aspect, -top, top, n, f));
 }
 
-void glBegin(GLenum mode) {
-    record("glBegin", {double(mode)});
-}
-void glEnd() {
-    record("glEnd");
-}
+void glBegin(GLenum mode) { record("glBegin", {double(mode)}); }
+void glEnd() { record("glEnd"); }
 
 void glColor3f(GLfloat r, GLfloat g, GLfloat b) {
     record("glColor3f", {r, g, b});
@@ -196,36 +176,22 @@ void glVertex3f(GLfloat x, GLfloat y, GLfloat z) {
     if (recording) vertex_log.push_back({transform(modelview(), {x, y, z}), colour});
 }
 
-void glFlush() {
-    record("glFlush");
-}
-void glClear(GLbitfield mask) {
-    record("glClear", {double(mask)});
-}
+void glFlush() { record("glFlush"); }
+void glClear(GLbitfield mask) { record("glClear", {double(mask)}); }
 void glClearColor(GLclampf r, GLclampf g, GLclampf b, GLclampf a) {
     record("glClearColor", {r, g, b, a});
 }
-void glShadeModel(GLenum mode) {
-    record("glShadeModel", {double(mode)});
-}
+void glShadeModel(GLenum mode) { record("glShadeModel", {double(mode)}); }
 void glPolygonMode(GLenum face, GLenum mode) {
     record("glPolygonMode", {double(face), double(mode)});
 }
-void glDepthFunc(GLenum func) {
-    record("glDepthFunc", {double(func)});
-}
-void glEnable(GLenum cap) {
-    record("glEnable", {double(cap)});
-}
+void glDepthFunc(GLenum func) { record("glDepthFunc", {double(func)}); }
+void glEnable(GLenum cap) { record("glEnable", {double(cap)}); }
 
 void* glutStrokeRoman = nullptr;
 
-void glutInit(int* argc, char**) {
-    record("glutInit", {double(*argc)});
-}
-void glutInitDisplayMode(unsigned int mode) {
-    record("glutInitDisplayMode", {double(mode)});
-}
+void glutInit(int* argc, char**) { record("glutInit", {double(*argc)}); }
+void glutInitDisplayMode(unsigned int mode) { record("glutInitDisplayMode", {double(mode)}); }
 int glutCreateWindow(const char* title) {
     record("glutCreateWindow", {}, title);
     return 7;
@@ -233,18 +199,10 @@ int glutCreateWindow(const char* title) {
 void glutReshapeWindow(int width, int height) {
     record("glutReshapeWindow", {double(width), double(height)});
 }
-void glutSetWindow(int window) {
-    record("glutSetWindow", {double(window)});
-}
-void glutMainLoop() {
-    record("glutMainLoop");
-}
-void glutSwapBuffers() {
-    record("glutSwapBuffers");
-}
-void glutPostRedisplay() {
-    record("glutPostRedisplay");
-}
+void glutSetWindow(int window) { record("glutSetWindow", {double(window)}); }
+void glutMainLoop() { record("glutMainLoop"); }
+void glutSwapBuffers() { record("glutSwapBuffers"); }
+void glutPostRedisplay() { record("glutPostRedisplay"); }
 
 void glutStrokeCharacter(void* font, int character) {
     record("glutStrokeCharacter", {font == GLUT_STROKE_ROMAN ? 1.0 : 0.0, double(character)});

@@ -51,9 +51,7 @@ Expected actual_calls() {
     return out;
 }
 
-void append(Expected& to, const Expected& more) {
-    to.insert(to.end(), more.begin(), more.end());
-}
+void append(Expected& to, const Expected& more) { to.insert(to.end(), more.begin(), more.end()); }
 
 TEST(BoxDrawing, EmptyBoxDrawsItsQuadsAndStillVisitsEveryFace) {
     recorded_gl::reset();

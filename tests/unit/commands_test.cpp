@@ -23,9 +23,7 @@ struct Selection {
     Pin* selected;
 };
 
-Selection selection() {
-    return {number_of_selected, cur_selected, selected};
-}
+Selection selection() { return {number_of_selected, cur_selected, selected}; }
 
 void expect_selected(int slot) {
     EXPECT_EQ(number_of_selected, 1);
