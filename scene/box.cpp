@@ -1,8 +1,7 @@
 // Drawing a box: its six quads, then face by face the gels pinned to it, each in its face frame.
 #include "scene/box.h"
 
-#include <GL/gl.h>
-
+#include "scene/gl.h"
 #include "scene/pin.h"
 
 namespace {

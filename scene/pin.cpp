@@ -1,7 +1,7 @@
 // Pin construction and the one placement transform shared by every caller that draws a pin.
 #include "scene/pin.h"
 
-#include <GL/gl.h>
+#include "scene/gl.h"
 
 Pin::Pin(float x, float y, float z, Gel* gel) : Pin(x, y, z, 0, 0, 0, gel) {}
 

@@ -1,7 +1,7 @@
 // Drawing a label: one stroke character per byte, each advancing the matrix along +X.
 #include "scene/text.h"
 
-#include <GL/glut.h>
+#include "scene/gl.h"
 
 // Stroke-font units to scene units.
 static const float text_scale = 0.005f;

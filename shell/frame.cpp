@@ -2,9 +2,8 @@
 // the top-level pins stand in the eye frame.
 #include "shell/frame.h"
 
-#include <GL/glut.h>
-
 #include "scene/gel.h"
+#include "scene/gl.h"
 #include "scene/pin.h"
 #include "world/world.h"
 

@@ -1,6 +1,5 @@
 // Ostrel's entry point: hand the command line to GLUT, open the window, build scene 0, run.
-#include <GL/glut.h>
-
+#include "scene/gl.h"
 #include "shell/window.h"
 #include "world/scenes.h"
 

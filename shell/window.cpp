@@ -1,8 +1,7 @@
 // Window creation and the projection table.
 #include "shell/window.h"
 
-#include <GL/glut.h>
-
+#include "scene/gl.h"
 #include "shell/frame.h"
 #include "shell/keyboard.h"
 #include "shell/mouse.h"
