@@ -44,6 +44,7 @@ const cases = [
 // desktop GL does), and at most this many of the 490,000 pixels may differ at edges.
 const edge_pixels_allowed = 100;
 
+const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'ostrel-chromium-'));
 let browser;
 let native = new Map();
 const largest = { pixels: 0, name: '' };
@@ -65,7 +66,7 @@ before(async () => {
   browser = await puppeteer.launch({
     executablePath: chromium,
     headless: true,
-    userDataDir: fs.mkdtempSync(path.join(os.tmpdir(), 'ostrel-chromium-')),
+    userDataDir: profile,
     timeout: 30_000,
     args: [
       // WebGL on the CPU: SwiftShader through ANGLE.
@@ -82,6 +83,7 @@ before(async () => {
 
 after(async () => {
   await browser?.close();
+  fs.rmSync(profile, { recursive: true, force: true });
   if (largest.name) console.log(`largest difference: ${largest.pixels} edge pixels (${largest.name})`);
 });
 
@@ -202,7 +204,7 @@ function animation_frames(page, count) {
   }), count);
 }
 
-test('the page: its title, a 700 x 700 canvas that takes the keyboard focus, the key table', async () => {
+test('the page: its title, the start-up picture on a 700 x 700 canvas that takes the keyboard focus, the key table', async () => {
   const { page, errors } = await open_page();
   const facts = await page.evaluate(() => {
     const canvas = document.querySelector('canvas');
