@@ -212,18 +212,19 @@ test('the page: its title, the start-up picture on a 700 x 700 canvas that takes
     return {
       title: document.title,
       size: [box.width, box.height, canvas.width, canvas.height],
-      focused: document.activeElement === canvas,
       keys: document.querySelector('table').textContent,
     };
   });
   assert.equal(facts.title, 'Ostrel');
   assert.deepEqual(facts.size, [700, 700, 700, 700]);
-  assert.ok(facts.focused, 'the canvas has the focus on load');
   assert.match(facts.keys, /next scene/);
+  const canvas_focused = () =>
+    page.evaluate(() => document.activeElement === document.querySelector('canvas'));
+  assert.ok(await canvas_focused(), 'the canvas has the focus on load');
   await page.click('aside h1');
+  assert.ok(!(await canvas_focused()), 'a click beside it takes the focus away');
   await page.click('canvas');
-  assert.ok(await page.evaluate(() => document.activeElement === document.querySelector('canvas')),
-    'a click gives the canvas the focus back');
+  assert.ok(await canvas_focused(), 'a click gives the canvas the focus back');
   assert.deepEqual(errors, []);
   await page.close();
 });
