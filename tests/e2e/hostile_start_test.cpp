@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <thread>
 
 #include "viewer.h"
 
@@ -18,6 +19,42 @@ std::vector<std::string> environment_with_display(const char* display) {
     }
     if (display != nullptr) out.push_back(std::string("DISPLAY=") + display);
     return out;
+}
+
+// 600 unassigned keys, whose lines go nowhere useful; then a grave accent must still bring
+// scene 1, whose unit box fills the lower-right quarter, and "q" must end the viewer with 0.
+void expect_it_keeps_working(Viewer& viewer) {
+    for (int i = 0; i < 600; ++i) viewer.key("Q");
+    viewer.key("grave");
+    const Rect lower_right{350, 350, 700, 700};
+    const Picture picture = viewer.wait_for(
+        [&](const Picture& p) { return p.width() == 700 && p.mismatch(lower_right, red).empty(); },
+        Seconds(30));
+    EXPECT_EQ(picture.mismatch(lower_right, red), "") << "scene 1 did not come";
+    viewer.key("q");
+    EXPECT_EQ(viewer.wait_for_exit(), 0) << viewer.errors();
+    EXPECT_FALSE(viewer.signalled());
+}
+
+TEST(HostileStart, WithStandardOutputClosedItKeepsWorking) {
+    Viewer viewer({}, nullptr, {}, {"sh", "-c", "exec \"$0\" \"$@\" >&-"});
+    ASSERT_TRUE(viewer.wait_for_window()) << viewer.errors();
+    expect_it_keeps_working(viewer);
+}
+
+TEST(HostileStart, WhenTheReaderOfItsOutputGoesAwayItKeepsWorking) {
+    Viewer viewer;
+    ASSERT_TRUE(viewer.wait_for_window()) << viewer.errors();
+    // More lines than the output buffer holds, so that some reach the reader; then it leaves,
+    // as the reader of `ostrel | head -c 1` does.
+    for (int i = 0; i < 400; ++i) viewer.key("Q");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (viewer.output().empty() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_NE(viewer.output(), "") << "no output reached the reader";
+    viewer.close_output();
+    expect_it_keeps_working(viewer);
 }
 
 TEST(HostileStart, WithoutAnXServerItFailsWithGlutsMessageAndNoCrash) {

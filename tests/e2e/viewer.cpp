@@ -63,6 +63,10 @@ long pid_of(Display* display, Window window) {
     return pid;
 }
 
+// Requests on a window whose process has ended fail; the waits then run out and the test says
+// what it missed, instead of Xlib's default handler ending the test program.
+int ignore_x_error(Display*, XErrorEvent*) { return 0; }
+
 }  // namespace
 
 Viewer::Viewer(std::vector<std::string> arguments, const std::vector<std::string>* environment,
@@ -101,6 +105,7 @@ Viewer::Viewer(std::vector<std::string> arguments, const std::vector<std::string
     while ((display = XOpenDisplay(nullptr)) == nullptr && Clock::now() < deadline) {
         std::this_thread::sleep_for(poll_interval);
     }
+    XSetErrorHandler(ignore_x_error);
 }
 
 Viewer::~Viewer() {
@@ -148,6 +153,12 @@ int Viewer::wait_for_exit(Seconds limit) {
 const std::string& Viewer::output() {
     drain();
     return out;
+}
+
+void Viewer::close_output() {
+    drain();
+    if (out_fd >= 0) close(out_fd);
+    out_fd = -1;
 }
 
 const std::string& Viewer::errors() {

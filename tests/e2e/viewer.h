@@ -61,6 +61,9 @@ public:
     bool running();
     // Everything the process wrote so far.
     const std::string& output();
+    // Stops reading the process's standard output and closes the pipe, as a reader that goes
+    // away does; output() then holds what was read before.
+    void close_output();
     const std::string& errors();
 
     Window window() const { return win; }

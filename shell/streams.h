@@ -1,0 +1,7 @@
+// Standard streams made safe to write before anything else opens a descriptor.
+#pragma once
+
+// Opens each of descriptors 0, 1 and 2 that is closed on the null device, so that no later
+// connection (the X server's) takes its number and receives the diagnostic lines; and ignores
+// SIGPIPE, so that writing to a reader that has gone fails quietly instead of ending the viewer.
+void guard_standard_streams();
