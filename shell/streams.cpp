@@ -3,10 +3,10 @@
 
 #if !defined(_WIN32)
 #include <fcntl.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #endif
 
 void guard_standard_streams() {
