@@ -116,6 +116,8 @@ int main(int argc, char** argv) {
     const double flushes = medians[same_calls] - medians[without_flushes];
     const double quads = medians[without_flushes] - medians[floor_frame];
     const std::string flush_count = std::to_string(scene_zero_flush_count);
+    // Within 5% of the frame, the traversal is told as next to nothing.
+    const bool next_to_nothing = traversal < 0.05 * medians[viewer];
 
     // Left to right in the plot: the floor, then each step that makes it the viewer's frame.
     const std::string steps[kind_count] = {"+ traversal", "+ " + flush_count + " flushes",
@@ -188,8 +190,7 @@ int main(int argc, char** argv) {
               << format_duration(quads) << ".\n"
               << "- **Against clear and swap**, the viewer's frame takes "
               << ratio(samples, viewer, floor_frame, "a frame that draws nothing") << ".\n\n";
-    // Within 5% of the same calls, the traversal is told as next to nothing.
-    if (traversal < 0.05 * medians[viewer]) {
+    if (next_to_nothing) {
         std::cout << "So the viewer's own code costs next to nothing: what a frame costs beyond "
                      "clearing and swapping is the GL work it asks for, ";
     } else {
@@ -211,13 +212,19 @@ int main(int argc, char** argv) {
                  "swap up to the viewer's display()](frame-breakdown.svg)\n\n";
 
     std::ostringstream summary;
-    summary << "- **A frame of scene 0** takes " << format_duration(medians[viewer])
-            << ": clearing and swapping " << format_duration(medians[floor_frame]) << ", the quads "
-            << format_duration(quads) << ", the " << flush_count
-            << " flushes (one a box, by design) " << format_duration(flushes)
-            << ". The viewer's `display()` takes "
-            << printed("%.2f", medians[viewer] / medians[same_calls])
-            << " times as long as the very same GL calls issued straight-line.\n";
+    summary << "- **A frame of scene 0** takes " << format_duration(medians[viewer]) << ", "
+            << printed("%.2f", medians[viewer] / medians[floor_frame])
+            << " times a frame that only clears and swaps. "
+            << (next_to_nothing
+                    ? std::string("The viewer's own code adds next to nothing to it: ")
+                    : "The viewer's own code takes " +
+                          printed("%.0f", traversal / medians[viewer] * 100) + "% of it: ")
+            << "`display()` takes " << printed("%.2f", medians[viewer] / medians[same_calls])
+            << " times as long as the very same GL calls issued straight-line. The rest is GL "
+               "work: clearing and swapping "
+            << format_duration(medians[floor_frame]) << ", the quads " << format_duration(quads)
+            << " and the " << flush_count << " flushes, one a box by design, "
+            << format_duration(flushes) << ".\n";
     write_data(data + "/summary.md", summary.str(), true);
     return 0;
 }

@@ -1,5 +1,6 @@
 // Run by the build: records one scene-0 display() through the recording stand-in and writes its
 // GL calls as straight-line C++, once as they are and once without the glFlush calls.
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -21,6 +22,11 @@ std::string statement(const recorded_gl::Call& call) {
         // The stand-in records the font of a stroke character as 1 for the one font in use.
         if (call.name == "glutStrokeCharacter" && i == 0) {
             text += "GLUT_STROKE_ROMAN";
+            continue;
+        }
+        // The integer literal -0 would be a plain 0; the drawing code passes the float -0.
+        if (call.args[i] == 0 && std::signbit(call.args[i])) {
+            text += "-0.0";
             continue;
         }
         char number[32];
