@@ -152,9 +152,14 @@ void start_up(const std::string& summary) {
                   << " | " << ms(quantile(*runs, 1)) << " |\n";
     }
     std::cout << "\nThe viewer takes **" << printed("%.2f", ratio)
-              << " times** the floor's median to show its first frame: the part above 1 is "
-                 "building scene 0, its window being made at GLUT's size and then reshaped, "
-                 "and drawing the first frame.\n\n";
+              << " times** the floor's median to show its first frame";
+    if (ratio >= 1) {
+        std::cout << ": the part above 1 is building scene 0, its window being made at GLUT's "
+                     "size and then reshaped, and drawing the first frame.\n\n";
+    } else {
+        std::cout << ". Below 1 means that what the viewer does beyond the floor is lost in how "
+                     "much start-up varies on this machine.\n\n";
+    }
     write_data(summary,
                "- **Start-up**: the first frame is on the screen " + ms(median(ostrel)) +
                    " after the exec, " + printed("%.2f", ratio) +
