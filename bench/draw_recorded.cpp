@@ -2,6 +2,7 @@
 // the traversal itself costs on the CPU, with a GL that only keeps the matrix stacks.
 #include <iostream>
 
+#include "data_file.h"
 #include "recorded_gl.h"
 #include "report.h"
 #include "shell/frame.h"
@@ -22,8 +23,10 @@ void draw(benchmark::State& state, const Shape& shape) {
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    const std::string data = data_directory(argc, argv);
     register_draws(draw);
     const std::vector<Result> results = run_benchmarks();
+    write_per_gel_data(results, data + "/per-gel-recorded.dat");
 
     std::cout << "## Draw cost against scene size\n\n"
                  "Every frame draws the whole world again, in immediate mode. These worlds are "
@@ -41,6 +44,7 @@ int main(int argc, char** argv) {
                  "CPU cost of the traversal and of the stand-in's matrix arithmetic for each "
                  "call, with no pixels. One frame is one `draw_gels()`.\n\n";
     print_draw_table(results);
-    std::cout << "\n";
+    std::cout << "\n![Microseconds per gel against the gels drawn, for the three shapes of world, "
+                 "against the recording stand-in](per-gel-recorded.svg)\n\n";
     return 0;
 }

@@ -8,7 +8,6 @@
 #include <sys/shm.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -16,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "data_file.h"
+#include "figures.h"
 #include "viewer.h"
 
 namespace {
@@ -37,19 +38,7 @@ double milliseconds_since(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-std::string printed(const char* format, double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
-
 std::string ms(double milliseconds) { return printed("%.1f ms", milliseconds); }
-
-// The value at quantile q of the samples, by nearest rank.
-double quantile(std::vector<double> samples, double q) {
-    std::sort(samples.begin(), samples.end());
-    return samples[static_cast<size_t>(q * static_cast<double>(samples.size() - 1) + 0.5)];
-}
 
 // The window's raw pixels through shared memory, compared byte for byte: much quicker than the
 // driver's capture, which converts every pixel, so a change is seen soon after it is shown.
@@ -134,7 +123,14 @@ double start_up_once(const std::string& binary) {
     return milliseconds_since(begin);
 }
 
-void start_up() {
+// The floor's name in the tables, and what it is.
+const char floor_name[] = "floor";
+const char floor_is[] =
+    "`bench/floor_window.cpp`, a freeglut program that opens the same kind of window, sets the "
+    "viewer's fixed state and draws one flat quad on white, so that both pay for what Mesa "
+    "sets up at the first primitive";
+
+void start_up(const std::string& summary) {
     // One discarded run of each first, so neither pays for a cold file cache.
     start_up_once("");
     start_up_once(FLOOR_BINARY);
@@ -143,67 +139,97 @@ void start_up() {
         ostrel.push_back(start_up_once(""));
         floor.push_back(start_up_once(FLOOR_BINARY));
     }
-    const double ratio = quantile(ostrel, 0.5) / quantile(floor, 0.5);
+    const double ratio = median(ostrel) / median(floor);
     std::cout << "## Start-up against the floor\n\n"
                  "The whole process, from just before the fork and exec to the first frame seen "
                  "on the screen (the end-to-end driver's `wait_for_window()`, looking every "
                  "millisecond: the window mapped at 700 x 700, moved to the corner, white at "
                  "its corners), over "
-              << start_up_runs
-              << " runs of each, taken in turn. The floor is `bench/floor_window.cpp`, a "
-                 "freeglut program that opens the same kind of window and clears it to white.\n\n"
-                 "| program | min | median | max |\n|---|---:|---:|---:|\n";
-    for (const auto& [name, runs] : {std::pair{"`build/ostrel`", &ostrel}, {"floor", &floor}}) {
-        std::cout << "| " << name << " | " << ms(quantile(*runs, 0)) << " | "
-                  << ms(quantile(*runs, 0.5)) << " | " << ms(quantile(*runs, 1)) << " |\n";
+              << start_up_runs << " runs of each, taken in turn. The floor is " << floor_is
+              << ".\n\n| program | min | median | max |\n|---|---:|---:|---:|\n";
+    for (const auto& [name, runs] : {std::pair{"`build/ostrel`", &ostrel}, {floor_name, &floor}}) {
+        std::cout << "| " << name << " | " << ms(quantile(*runs, 0)) << " | " << ms(median(*runs))
+                  << " | " << ms(quantile(*runs, 1)) << " |\n";
     }
     std::cout << "\nThe viewer takes **" << printed("%.2f", ratio)
-              << " times** the floor's median to show its first frame: the part above 1 is "
-                 "building scene 0, its window being made at GLUT's size and then reshaped, "
-                 "and drawing the first frame.\n\n";
+              << " times** the floor's median to show its first frame";
+    if (ratio >= 1) {
+        std::cout << ": the part above 1 is building scene 0, its window being made at GLUT's "
+                     "size and then reshaped, and drawing the first frame.\n\n";
+    } else {
+        std::cout << ". Below 1 means that what the viewer does beyond the floor is lost in how "
+                     "much start-up varies on this machine.\n\n";
+    }
+    write_data(summary,
+               "- **Start-up**: the first frame is on the screen " + ms(median(ostrel)) +
+                   " after the exec, " + printed("%.2f", ratio) +
+                   " times as long as a freeglut program that draws one quad.\n",
+               true);
 }
 
-void key_to_picture() {
-    Viewer viewer;
-    start(viewer, "ostrel");
-    const Grabber grabber(viewer.window());
+// One run of "+" strokes on a fresh process of `binary` (this build's viewer when empty), each
+// timed from the key to the first capture that differs from the picture before. "n" selects the
+// turned box of scene 0 in the viewer and changes nothing on the screen; the first stroke is
+// not timed, so what a first redraw costs stays out of the figures. Returns how long one
+// capture takes.
+double stroke_run(const std::string& binary, const char* what, std::vector<double>& times) {
+    Viewer program({}, nullptr, binary);
+    start(program, what);
+    const Grabber grabber(program.window());
     double grab_time = 0;
     for (int i = 0; i < 20; ++i) {
         const auto begin = Clock::now();
         grabber.grab();
         grab_time += milliseconds_since(begin) / 20;
     }
-    // "n" selects the turned box of scene 0 and changes nothing on the screen. Runs of "+"
-    // bring it nearer; "-" takes it back between runs, untimed, before it leaves the view.
-    viewer.key("n");
-    std::vector<double> times;
-    for (int run = 0; run < key_runs; ++run) {
-        const std::vector<char> run_start = grabber.settled();
-        std::vector<char> before = run_start;
-        for (int stroke = 0; stroke < strokes_per_run; ++stroke) {
-            const auto begin = Clock::now();
-            viewer.key("plus");
-            grabber.wait_until(before, false, Seconds(10), "the picture to change after \"+\"");
-            times.push_back(milliseconds_since(begin));
-            before = grabber.settled();
-        }
-        for (int stroke = 0; stroke < strokes_per_run; ++stroke) viewer.key("minus");
-        grabber.wait_until(run_start, true, Seconds(10), "the box to come back");
+    program.key("n");
+    std::vector<char> before = grabber.settled();
+    for (int stroke = 0; stroke <= strokes_per_run; ++stroke) {
+        const auto begin = Clock::now();
+        program.key("plus");
+        grabber.wait_until(before, false, Seconds(10), "the picture to change after \"+\"");
+        if (stroke > 0) times.push_back(milliseconds_since(begin));
+        before = grabber.settled();
     }
-    std::cout << "## Key to picture\n\n"
-                 "From sending \"+\" through the X server (XTEST), with the turned box of scene "
-                 "0 selected, to the first capture of the window that differs from the picture "
-                 "before, over "
-              << times.size() << " strokes. The window is captured over and over with no pause; "
-              << "one capture takes about " << ms(grab_time)
+    return grab_time;
+}
+
+void key_to_picture(const std::string& summary) {
+    std::vector<double> ostrel, floor;
+    double grab_time = 0;
+    for (int run = 0; run < key_runs; ++run) {
+        grab_time = stroke_run("", "ostrel", ostrel);
+        stroke_run(FLOOR_BINARY, "the floor program", floor);
+    }
+    const double ratio = median(ostrel) / median(floor);
+    std::cout << "## Key to picture against the floor\n\n"
+                 "From sending \"+\" through the X server (XTEST) to the first capture of the "
+                 "window that differs from the picture before: in the viewer with the turned box "
+                 "of scene 0 selected, which \"+\" brings nearer; in the floor, which moves its "
+                 "quad on \"+\" through the same path, a flag raised by the key and turned into "
+                 "a redisplay by the idle callback. "
+              << key_runs << " runs of " << strokes_per_run
+              << " strokes for each program, taken in turn, each run on a fresh process after "
+                 "one untimed stroke. The window is captured over and over with no pause; one "
+                 "capture takes about "
+              << ms(grab_time)
               << ", which bounds how finely this is measured.\n\n"
-                 "| min | p10 | median | p90 | max |\n|---:|---:|---:|---:|---:|\n| "
-              << ms(quantile(times, 0)) << " | " << ms(quantile(times, 0.1)) << " | "
-              << ms(quantile(times, 0.5)) << " | " << ms(quantile(times, 0.9)) << " | "
-              << ms(quantile(times, 1))
-              << " |\n\n"
-                 "That is the time for the key to reach the program, the command to run, the "
-                 "whole scene to be drawn again and the frame to reach the screen.\n\n";
+                 "| program | min | p10 | median | p90 | max |\n|---|---:|---:|---:|---:|---:|\n";
+    for (const auto& [name, times] : {std::pair{"`build/ostrel`", &ostrel}, {floor_name, &floor}}) {
+        std::cout << "| " << name << " | " << ms(quantile(*times, 0)) << " | "
+                  << ms(quantile(*times, 0.1)) << " | " << ms(median(*times)) << " | "
+                  << ms(quantile(*times, 0.9)) << " | " << ms(quantile(*times, 1)) << " |\n";
+    }
+    std::cout << "\nThat is the time for the key to reach the program, the command to run, the "
+                 "picture to be drawn again and the frame to reach the screen. The viewer takes **"
+              << printed("%.2f", ratio)
+              << " times** the floor's median: the part above 1 is the command and drawing the "
+                 "whole scene instead of one quad.\n\n";
+    write_data(summary,
+               "- **Key to picture**: " + ms(median(ostrel)) +
+                   " from a key stroke to the changed picture on the screen, " +
+                   printed("%.2f", ratio) + " times as long as in the one-quad program.\n",
+               true);
 }
 
 // VmHWM and VmRSS of a running process, in kB.
@@ -244,7 +270,7 @@ double rebuild(Viewer& viewer, const Grabber& grabber, const std::vector<char>& 
     return milliseconds_since(begin);
 }
 
-void memory() {
+void memory(const std::string& summary) {
     const auto floor_start = floor_memory();
 
     Viewer viewer;
@@ -278,9 +304,9 @@ void memory() {
                  "the X server, each building the next scene afresh; the figures are read once "
                  "all of them are handled, back at scene 0. The first "
               << n << " took " << printed("%.1f s", took / 1000)
-              << " to send and handle.\n\n"
+              << " to send and handle. The floor is the one-quad program again.\n\n"
                  "| process | VmHWM | VmRSS |\n|---|---:|---:|\n"
-              << row("floor program, first frame shown", floor_start)
+              << row("floor, first frame shown", floor_start)
               << row("ostrel, first frame shown", at_start)
               << row(("ostrel, after " + n + " rebuilds").c_str(), after)
               << row(("ostrel, after " + twice + " rebuilds").c_str(), after_twice)
@@ -294,19 +320,29 @@ void memory() {
                   << printed("%.0f", static_cast<double>(second) * 1024 / rebuilds)
                   << " bytes each.\n\n";
     }
+    const auto mib = [](long kilobytes) { return printed("%.1f MiB", kilobytes / 1024.0); };
+    write_data(summary,
+               "- **Memory**: " + mib(at_start.second) + " resident at the first frame, " +
+                   mib(at_start.second - floor_start.second) +
+                   " more than the one-quad program; after " + twice +
+                   " scene rebuilds the peak is " +
+                   std::to_string(after_twice.first - at_start.first) +
+                   " kB higher than at the first frame.\n",
+               true);
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const std::string summary = data_directory(argc, argv) + "/summary.md";
     if (std::getenv("DISPLAY") == nullptr) fail("no DISPLAY: run it through script/bench");
     // Held for the whole run: an X server whose last client leaves resets itself, and a
     // program that connects meanwhile is turned away.
     Display* keep_server_up = XOpenDisplay(nullptr);
     if (keep_server_up == nullptr) fail("cannot open the display");
-    start_up();
-    key_to_picture();
-    memory();
+    start_up(summary);
+    key_to_picture(summary);
+    memory(summary);
     XCloseDisplay(keep_server_up);
     return 0;
 }

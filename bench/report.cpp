@@ -2,9 +2,12 @@
 #include "report.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <iostream>
 #include <map>
+#include <sstream>
+
+#include "data_file.h"
+#include "figures.h"
 
 namespace {
 
@@ -30,10 +33,26 @@ public:
     std::vector<Result> results;
 };
 
-std::string printed(const char* format, double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
+// A "draw/FAMILY/COUNT" median: the family, the gels one frame draws and the frame's time.
+struct Draw {
+    std::string family;
+    double gels;
+    double nanoseconds;
+};
+
+// The medians of the drawing benchmarks, in the order registered.
+std::vector<Draw> draw_medians(const std::vector<Result>& results) {
+    const std::string prefix = "draw/";
+    std::vector<Draw> draws;
+    for (const Result& result : results) {
+        if (result.name.compare(0, prefix.size(), prefix) != 0 || result.aggregate != "median" ||
+            result.gels == 0) {
+            continue;
+        }
+        draws.push_back({result.name.substr(prefix.size(), result.name.rfind('/') - prefix.size()),
+                         result.gels, result.nanoseconds});
+    }
+    return draws;
 }
 
 }  // namespace
@@ -69,33 +88,41 @@ std::string format_duration(double nanoseconds) {
     return printed("%.3g s", nanoseconds / 1e9);
 }
 
+void write_per_gel_data(const std::vector<Result>& results, const std::string& path) {
+    std::ostringstream out;
+    std::string family;
+    for (const Draw& draw : draw_medians(results)) {
+        if (draw.family != family) {
+            // Two blank lines end a block; each block's first row names it.
+            if (!family.empty()) out << "\n\n";
+            family = draw.family;
+            out << family << "\tper gel\n";
+        }
+        out << static_cast<long>(draw.gels) << "\t" << draw.nanoseconds / draw.gels / 1e3 << "\n";
+    }
+    write_data(path, out.str());
+}
+
 void print_draw_table(const std::vector<Result>& results) {
-    const std::string prefix = "draw/";
     // Per family, in the order registered: its smallest and its largest world.
     std::vector<std::string> families;
-    std::map<std::string, std::pair<const Result*, const Result*>> ends;
+    std::map<std::string, std::pair<Draw, Draw>> ends;
     std::cout << "| world | gels drawn | frame | per gel |\n|---|---:|---:|---:|\n";
-    for (const Result& result : results) {
-        if (result.name.compare(0, prefix.size(), prefix) != 0 || result.aggregate != "median" ||
-            result.gels == 0) {
-            continue;
+    for (const Draw& draw : draw_medians(results)) {
+        std::cout << "| " << draw.family << " | " << static_cast<long>(draw.gels) << " | "
+                  << format_duration(draw.nanoseconds) << " | "
+                  << format_duration(draw.nanoseconds / draw.gels) << " |\n";
+        if (ends.count(draw.family) == 0) {
+            families.push_back(draw.family);
+            ends[draw.family] = {draw, draw};
         }
-        const std::string family =
-            result.name.substr(prefix.size(), result.name.rfind('/') - prefix.size());
-        std::cout << "| " << family << " | " << static_cast<long>(result.gels) << " | "
-                  << format_duration(result.nanoseconds) << " | "
-                  << format_duration(result.nanoseconds / result.gels) << " |\n";
-        if (ends.count(family) == 0) {
-            families.push_back(family);
-            ends[family] = {&result, &result};
-        }
-        ends[family].second = &result;
+        ends[draw.family].second = draw;
     }
     std::cout << "\n";
     double worst = 0;
     for (const std::string& family : families) {
-        const Result& small = *ends[family].first;
-        const Result& large = *ends[family].second;
+        const Draw& small = ends[family].first;
+        const Draw& large = ends[family].second;
         const double ratio = (large.nanoseconds / large.gels) / (small.nanoseconds / small.gels);
         worst = std::max(worst, ratio);
         std::cout << "- " << family << ": " << format_duration(small.nanoseconds / small.gels)

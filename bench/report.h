@@ -31,5 +31,9 @@ void count_gels(benchmark::State& state, int gels);
 // family comparing the cost per gel of its largest world with its smallest, and what follows.
 void print_draw_table(const std::vector<Result>& results);
 
+// The same medians for bench/per_gel.gp: a block per family, headed by its name, of the gels
+// drawn and the microseconds per gel.
+void write_per_gel_data(const std::vector<Result>& results, const std::string& path);
+
 // A duration in the unit that suits it: "850 ns", "12.3 µs", "4.56 ms", "2.46 s".
 std::string format_duration(double nanoseconds);
