@@ -63,6 +63,16 @@ long pid_of(Display* display, Window window) {
     return pid;
 }
 
+// Other programs' windows may vanish between the listing of the windows and a look at one
+// (Wine makes and drops many): that error only means the window is gone. Any other error is
+// left to Xlib's own handler.
+XErrorHandler xlib_handler = nullptr;
+
+int on_x_error(Display* display, XErrorEvent* error) {
+    if (error->error_code == BadWindow) return 0;
+    return xlib_handler(display, error);
+}
+
 }  // namespace
 
 Viewer::Viewer(std::vector<std::string> arguments, const std::vector<std::string>* environment,
@@ -101,6 +111,7 @@ Viewer::Viewer(std::vector<std::string> arguments, const std::vector<std::string
     while ((display = XOpenDisplay(nullptr)) == nullptr && Clock::now() < deadline) {
         std::this_thread::sleep_for(poll_interval);
     }
+    if (xlib_handler == nullptr) xlib_handler = XSetErrorHandler(on_x_error);
 }
 
 Viewer::~Viewer() {
@@ -113,7 +124,15 @@ Viewer::~Viewer() {
     }
     if (out_fd >= 0) close(out_fd);
     if (err_fd >= 0) close(err_fd);
-    if (display != nullptr) XCloseDisplay(display);
+    if (display == nullptr) return;
+    // The server drops a window a moment after its program has ended; the next viewer started
+    // must not find this one's.
+    const auto deadline = Clock::now() + std::chrono::seconds(5);
+    XWindowAttributes attributes;
+    while (win != 0 && XGetWindowAttributes(display, win, &attributes) && Clock::now() < deadline) {
+        std::this_thread::sleep_for(poll_interval);
+    }
+    XCloseDisplay(display);
 }
 
 void Viewer::drain() {
@@ -188,12 +207,16 @@ bool Viewer::wait_for_window(Seconds limit) {
         if (!in_time()) return false;
     }
     // With no window manager the window may sit partly off the screen; bring it fully on.
-    XMoveWindow(display, win, 0, 0);
-    XSync(display, False);
+    // Asked again while it is elsewhere: a program still settling its window (Wine, as it
+    // reshapes it) may put it back.
     for (;;) {
         XWindowAttributes a;
         XGetWindowAttributes(display, win, &a);
         if (a.width == 700 && a.height == 700 && a.x == 0 && a.y == 0) break;
+        if (a.x != 0 || a.y != 0) {
+            XMoveWindow(display, win, 0, 0);
+            XSync(display, False);
+        }
         if (!in_time()) return false;
     }
     // The first frame is drawn when the window is shown: white at the corners.
