@@ -63,8 +63,10 @@ long pid_of(Display* display, Window window) {
     return pid;
 }
 
-// Requests on a window whose process has ended fail; the waits then run out and the test says
-// what it missed, instead of Xlib's default handler ending the test program.
+// Requests on a window whose process has ended fail, and other programs' windows may vanish
+// between the listing of the windows and a look at one (Wine makes and drops many). The waits
+// then run out and the test says what it missed, instead of Xlib's default handler ending the
+// test program.
 int ignore_x_error(Display*, XErrorEvent*) { return 0; }
 
 }  // namespace
@@ -118,7 +120,15 @@ Viewer::~Viewer() {
     }
     if (out_fd >= 0) close(out_fd);
     if (err_fd >= 0) close(err_fd);
-    if (display != nullptr) XCloseDisplay(display);
+    if (display == nullptr) return;
+    // The server drops a window a moment after its program has ended; the next viewer started
+    // must not find this one's.
+    const auto deadline = Clock::now() + std::chrono::seconds(5);
+    XWindowAttributes attributes;
+    while (win != 0 && XGetWindowAttributes(display, win, &attributes) && Clock::now() < deadline) {
+        std::this_thread::sleep_for(poll_interval);
+    }
+    XCloseDisplay(display);
 }
 
 void Viewer::drain() {
@@ -199,12 +209,16 @@ bool Viewer::wait_for_window(Seconds limit) {
         if (!in_time()) return false;
     }
     // With no window manager the window may sit partly off the screen; bring it fully on.
-    XMoveWindow(display, win, 0, 0);
-    XSync(display, False);
+    // Asked again while it is elsewhere: a program still settling its window (Wine, as it
+    // reshapes it) may put it back.
     for (;;) {
         XWindowAttributes a;
         XGetWindowAttributes(display, win, &a);
         if (a.width == 700 && a.height == 700 && a.x == 0 && a.y == 0) break;
+        if (a.x != 0 || a.y != 0) {
+            XMoveWindow(display, win, 0, 0);
+            XSync(display, False);
+        }
         if (!in_time()) return false;
     }
     // The first frame is drawn when the window is shown: white at the corners.
