@@ -232,7 +232,9 @@ bool Viewer::wait_for_window(Seconds limit) {
     }
 }
 
-Picture Viewer::capture() const {
+Picture Viewer::capture() const { return capture_window(display, win); }
+
+Picture capture_window(Display* display, Window win) {
     XWindowAttributes a;
     if (!XGetWindowAttributes(display, win, &a)) return {};
     XImage* image = XGetImage(display, win, 0, 0, a.width, a.height, AllPlanes, ZPixmap);

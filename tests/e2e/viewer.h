@@ -15,6 +15,9 @@
 
 using Seconds = std::chrono::duration<double>;
 
+// The picture of a viewable window, or an empty one when it cannot be read.
+Picture capture_window(Display* display, Window window);
+
 class Viewer {
 public:
     // Starts the binary with these arguments; `environment` replaces the process's own when

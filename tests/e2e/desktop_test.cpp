@@ -1,0 +1,296 @@
+// The real program as a desktop sees it: its window's class hint and icon, --help and --version
+// without a display, lines that reach a pipe or a file at once, and a start iconic under a
+// window manager.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <thread>
+
+#include "scene_zero.h"
+#include "viewer.h"
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A window's property, item by item: bytes for a text, 32-bit values for cardinals and windows.
+std::vector<unsigned long> property(Display* display, Window window, const char* name) {
+    const Atom atom = XInternAtom(display, name, False);
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    std::vector<unsigned long> items;
+    if (XGetWindowProperty(display, window, atom, 0, 1 << 20, False, AnyPropertyType, &type,
+                           &format, &count, &after, &data) == Success &&
+        data != nullptr) {
+        if (format == 32) {
+            // Xlib hands each 32-bit value over in a long, sign-extended.
+            const auto* longs = reinterpret_cast<const unsigned long*>(data);
+            for (unsigned long i = 0; i < count; ++i) items.push_back(longs[i] & 0xffffffff);
+        } else if (format == 8) {
+            items.assign(data, data + count);
+        }
+    }
+    if (data != nullptr) XFree(data);
+    return items;
+}
+
+// The value of `key` in the menu entry that this build made.
+std::string desktop_entry_value(const std::string& key) {
+    std::ifstream entry(OSTREL_DESKTOP_ENTRY);
+    std::string line;
+    while (std::getline(entry, line)) {
+        if (line.rfind(key + "=", 0) == 0) return line.substr(key.size() + 1);
+    }
+    return {};
+}
+
+TEST(Desktop, TheWindowCarriesTheClassOfTheMenuEntryAndTheIcon) {
+    Viewer viewer;
+    ASSERT_TRUE(viewer.wait_for_window()) << viewer.errors();
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+
+    // WM_CLASS holds res_name and res_class, each ended by a null byte.
+    const std::vector<unsigned long> bytes = property(display, viewer.window(), "WM_CLASS");
+    const std::string hint(bytes.begin(), bytes.end());
+    EXPECT_EQ(hint, std::string("ostrel\0Ostrel\0", 14));
+    EXPECT_EQ(desktop_entry_value("StartupWMClass"), hint.substr(0, hint.find('\0')));
+
+    // Each size is its width, its height and then its pixels as 0xAARRGGBB.
+    const std::vector<unsigned long> icon = property(display, viewer.window(), "_NET_WM_ICON");
+    std::vector<unsigned long> sizes;
+    for (size_t at = 0; at + 2 <= icon.size();) {
+        const unsigned long width = icon[at], height = icon[at + 1];
+        ASSERT_EQ(width, height);
+        ASSERT_LE(at + 2 + width * height, icon.size()) << "a size runs past the property's end";
+        sizes.push_back(width);
+        const auto first = icon.begin() + static_cast<long>(at + 2);
+        const auto last = first + static_cast<long>(width * height);
+        EXPECT_EQ(*first >> 24, 0u) << width << " px: the corner is not transparent";
+        // The dark outline, and the light edge around it that shows on dark panels.
+        auto shows = [&](auto test) {
+            return std::any_of(first, last, [&](unsigned long argb) {
+                const unsigned long r = (argb >> 16) & 0xff, g = (argb >> 8) & 0xff,
+                                    b = argb & 0xff;
+                return argb >> 24 >= 0x80 && test(r, g, b);
+            });
+        };
+        EXPECT_TRUE(shows([](auto r, auto g, auto b) { return r < 64 && g < 64 && b < 64; }))
+            << width << " px: no dark outline";
+        EXPECT_TRUE(shows([](auto r, auto g, auto b) { return r > 224 && g > 224 && b > 224; }))
+            << width << " px: no light edge";
+        at += 2 + width * height;
+    }
+    EXPECT_EQ(sizes, (std::vector<unsigned long>{16, 32, 48}));
+    XCloseDisplay(display);
+}
+
+std::vector<std::string> environment_without_display() {
+    std::vector<std::string> out;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        if (std::strncmp(*entry, "DISPLAY=", 8) != 0) out.push_back(*entry);
+    }
+    return out;
+}
+
+TEST(Desktop, HelpAndVersionAsTheFirstArgumentNeedNoDisplay) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* output;  // what standard output begins with; null: GLUT has the arguments
+    };
+    const Case cases[] = {
+        {{"--version"}, "ostrel 1.0.0\n"},
+        {{"--help"}, "Usage: ostrel [--help | --version | GLUT options]\n"},
+        {{"--help", "-iconic"}, "Usage: "},
+        {{"-iconic", "--help"}, nullptr},
+        {{"-h"}, nullptr},
+        {{"--versions"}, nullptr},
+    };
+    const std::vector<std::string> environment = environment_without_display();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.arguments));
+        Viewer viewer(c.arguments, &environment);
+        const int status = viewer.wait_for_exit(Seconds(20));
+        ASSERT_NE(status, -1) << "still running";
+        if (c.output != nullptr) {
+            EXPECT_EQ(status, 0);
+            EXPECT_EQ(viewer.output().rfind(c.output, 0), 0u) << viewer.output();
+            EXPECT_EQ(viewer.errors(), "");
+        } else {
+            EXPECT_NE(status, 0);
+            EXPECT_NE(viewer.errors().find("failed to open display"), std::string::npos)
+                << viewer.errors();
+        }
+    }
+    // The usage text names what a newcomer looks for.
+    Viewer help({"--help"}, &environment);
+    ASSERT_EQ(help.wait_for_exit(Seconds(20)), 0);
+    EXPECT_NE(help.output().find("man ostrel"), std::string::npos) << help.output();
+    EXPECT_NE(help.output().find("GLUT"), std::string::npos) << help.output();
+}
+
+// Sends unassigned keys, then the grave accent, and waits for scene 1: by then every key before
+// it has been handled.
+void send_lines_and_wait(Viewer& viewer) {
+    viewer.key("Q");
+    viewer.key("space");
+    viewer.key("grave");
+    const Picture picture = viewer.wait_for([](const Picture& p) {
+        return p.width() == 700 && p.mismatch({350, 350, 700, 700}, red).empty();
+    });
+    ASSERT_EQ(picture.mismatch({350, 350, 700, 700}, red), "") << "scene 1 did not come";
+}
+
+const char lines[] = "the key stroke is: Q\nthe key stroke is:  \n";
+
+TEST(Desktop, LinesReachAPipeWhileTheViewerRuns) {
+    Viewer viewer;  // its standard output is a pipe
+    ASSERT_TRUE(viewer.wait_for_window()) << viewer.errors();
+    send_lines_and_wait(viewer);
+    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    while (viewer.output() != lines && Clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_EQ(viewer.output(), lines);
+    EXPECT_TRUE(viewer.running());
+}
+
+TEST(Desktop, LinesWrittenToAFileSurviveASigterm) {
+    char path[] = "/tmp/ostrel-lines-XXXXXX";
+    const int fd = mkstemp(path);
+    ASSERT_NE(fd, -1);
+    close(fd);
+    {
+        Viewer viewer({}, nullptr, {}, {"sh", "-c", std::string("exec \"$0\" >") + path});
+        ASSERT_TRUE(viewer.wait_for_window()) << viewer.errors();
+        send_lines_and_wait(viewer);
+        kill(viewer.process_id(), SIGTERM);
+        ASSERT_NE(viewer.wait_for_exit(), -1);
+        EXPECT_TRUE(viewer.signalled());
+    }
+    std::ifstream file(path);
+    std::stringstream written;
+    written << file.rdbuf();
+    EXPECT_EQ(written.str(), lines);
+    std::remove(path);
+}
+
+// Waits, reading the X server's events as they come, until `done` holds.
+bool wait_for_x(Display* display, const std::function<bool()>& done, Seconds limit = Seconds(20)) {
+    const auto deadline = Clock::now() + limit;
+    while (!done()) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) return false;
+        pollfd connection{ConnectionNumber(display), POLLIN, 0};
+        if (XPending(display) == 0) poll(&connection, 1, static_cast<int>(left.count()));
+        while (XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+        }
+    }
+    return true;
+}
+
+// A window manager from Debian, on the tests' X server for one test.
+class UnderOpenbox : public testing::Test {
+protected:
+    void SetUp() override {
+        display = XOpenDisplay(nullptr);
+        ASSERT_NE(display, nullptr);
+        root = DefaultRootWindow(display);
+        XSelectInput(display, root, PropertyChangeMask | SubstructureNotifyMask);
+        openbox = fork();
+        ASSERT_NE(openbox, -1);
+        if (openbox == 0) {
+            execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        ASSERT_TRUE(wait_for_x(display, [&] {
+            return !property(display, root, "_NET_SUPPORTING_WM_CHECK").empty();
+        })) << "openbox did not start (script/bootstrap test installs it)";
+    }
+
+    void TearDown() override {
+        if (openbox > 0) {
+            kill(openbox, SIGTERM);
+            waitpid(openbox, nullptr, 0);
+        }
+        if (display != nullptr) XCloseDisplay(display);
+    }
+
+    // The window that openbox manages for the viewer, or 0.
+    Window managed_viewer() {
+        for (const unsigned long window : property(display, root, "_NET_CLIENT_LIST")) {
+            char* name = nullptr;
+            const bool ours = XFetchName(display, window, &name) != 0 && name != nullptr &&
+                              std::strcmp(name, "Ostrel") == 0;
+            if (name != nullptr) XFree(name);
+            if (ours) return window;
+        }
+        return 0;
+    }
+
+    // ICCCM's states of a top-level window.
+    static constexpr long normal_state = 1, iconic_state = 3;
+
+    long wm_state(Window window) {
+        const std::vector<unsigned long> state = property(display, window, "WM_STATE");
+        return state.empty() ? -1 : static_cast<long>(state[0]);
+    }
+
+    Display* display = nullptr;
+    Window root = 0;
+    pid_t openbox = -1;
+};
+
+TEST_F(UnderOpenbox, AWindowStartedIconicShowsSceneZeroWhenRestored) {
+    Viewer viewer({"-iconic"});
+    Window window = 0;
+    ASSERT_TRUE(wait_for_x(display, [&] { return (window = managed_viewer()) != 0; }))
+        << viewer.errors();
+    XSelectInput(display, window, PropertyChangeMask | StructureNotifyMask);
+    ASSERT_TRUE(wait_for_x(display, [&] { return wm_state(window) == iconic_state; }));
+
+    // Restored as a taskbar does it.
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 2;  // from a pager or taskbar
+    XSendEvent(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(display);
+    ASSERT_TRUE(wait_for_x(display, [&] {
+        XWindowAttributes a;
+        return wm_state(window) == normal_state && XGetWindowAttributes(display, window, &a) &&
+               a.map_state == IsViewable && a.width == 700 && a.height == 700;
+    }));
+
+    // No key is sent: the picture must come by itself.
+    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    Picture picture = capture_window(display, window);
+    while (!(picture.width() == 700 && picture.mismatch({400, 400, 450, 450}, red).empty() &&
+             same_colour(picture.at(697, 697), white)) &&
+           Clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        picture = capture_window(display, window);
+    }
+    expect_scene_zero(picture);
+    EXPECT_TRUE(viewer.running()) << viewer.errors();
+}
+
+}  // namespace
