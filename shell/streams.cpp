@@ -1,5 +1,8 @@
-// Descriptors 0 to 2 and SIGPIPE on POSIX systems; Windows has neither problem.
+// Descriptors 0 to 2 and SIGPIPE on POSIX systems, which Windows has no trouble with; and the
+// buffering of standard output.
 #include "shell/streams.h"
+
+#include <cstdio>
 
 #if !defined(_WIN32)
 #include <fcntl.h>
@@ -17,5 +20,14 @@ void guard_standard_streams() {
         open("/dev/null", O_RDWR);
     }
     signal(SIGPIPE, SIG_IGN);
+#endif
+}
+
+void buffer_standard_output_by_line() {
+#if defined(_WIN32)
+    // Windows' C runtime takes line buffering for full buffering: no buffer at all instead.
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+#else
+    std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
 #endif
 }

@@ -5,3 +5,7 @@
 // connection (the X server's) takes its number and receives the diagnostic lines; and ignores
 // SIGPIPE, so that writing to a reader that has gone fails quietly instead of ending the viewer.
 void guard_standard_streams();
+
+// Makes standard output line-buffered, so that each line reaches a pipe or a file as it is
+// written and none is lost when a signal ends the viewer; call it before anything is written.
+void buffer_standard_output_by_line();
