@@ -229,6 +229,15 @@ protected:
             kill(openbox, SIGTERM);
             waitpid(openbox, nullptr, 0);
         }
+        // Openbox leaves the root's properties naming its windows, which are gone. Whoever
+        // starts next on this server must not take a window manager to be there: GLUT looks
+        // at the window named and ends on the X error.
+        if (display != nullptr) {
+            for (const char* name : {"_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED"}) {
+                XDeleteProperty(display, root, XInternAtom(display, name, False));
+            }
+            XSync(display, False);
+        }
         if (display != nullptr) XCloseDisplay(display);
     }
 
