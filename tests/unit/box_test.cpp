@@ -120,6 +120,8 @@ struct HangCase {
     Extent local;  // where that box lies in the face frame
 };
 
+void PrintTo(const HangCase& c, std::ostream* out) { *out << c.name; }
+
 class OnEveryFace : public testing::TestWithParam<HangCase> {};
 
 TEST_P(OnEveryFace, AGelLandsInTheFaceFrameShiftedBackByItsWidth) {

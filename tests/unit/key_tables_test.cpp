@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -110,17 +109,38 @@ std::vector<Row> windows_readme_rows() {
     return rows;
 }
 
-std::string from_html(std::string text) {
-    for (const auto& [entity, character] : {std::pair<const char*, const char*>{"&quot;", "\""},
-                                            {"&#96;", "`"},
-                                            {"&#39;", "'"},
-                                            {"&apos;", "'"},
-                                            {"&lt;", "<"},
-                                            {"&gt;", ">"},
-                                            {"&amp;", "&"}}) {
-        text = replaced(text, entity, character);
+// The named entities an HTML page may use for a key, and character references such as &#96;
+// or &#x60;. Anything else stays as it is.
+std::string from_html(const std::string& text) {
+    const std::pair<const char*, char> named[] = {
+        {"quot", '"'}, {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"apos", '\''}};
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const size_t end = text.find(';', i);
+        if (text[i] != '&' || end == std::string::npos) {
+            out += text[i];
+            continue;
+        }
+        const std::string name = text.substr(i + 1, end - i - 1);
+        char decoded = 0;
+        for (const auto& [entity, character] : named) {
+            if (name == entity) decoded = character;
+        }
+        const bool hex = starts_with(name, "#x") || starts_with(name, "#X");
+        const std::string digits = name.substr(std::min<size_t>(name.size(), hex ? 2 : 1));
+        if (name[0] == '#' && !digits.empty() &&
+            digits.find_first_not_of(hex ? "0123456789abcdefABCDEF" : "0123456789") ==
+                std::string::npos) {
+            decoded = static_cast<char>(std::stoi(digits, nullptr, hex ? 16 : 10));
+        }
+        if (decoded == 0) {
+            out += text[i];
+            continue;
+        }
+        out += decoded;
+        i = end;
     }
-    return text;
+    return out;
 }
 
 // web/shell.html: every line holding data-key="K", with WORDS in the first <span> after the
@@ -162,24 +182,24 @@ const Document documents[] = {
     {"windows/README.txt", windows_readme_rows},
 };
 
+std::string shown(const std::string& key, const std::string& words) {
+    return "key '" + key + "', \"" + words + "\"";
+}
+
 TEST(KeyTables, EveryDocumentListsTheBindingTableKeyForKeyWordForWord) {
     for (const Document& document : documents) {
         const std::vector<Row> rows = document.rows();
         for (size_t i = 0; i < rows.size() || i < bindings.size(); ++i) {
-            const std::string at =
-                std::string(document.path) + ", row " + std::to_string(i + 1) +
-                (i < rows.size() ? " (line " + std::to_string(rows[i].line) + ")" : std::string());
-            if (i >= rows.size()) {
-                ADD_FAILURE() << at << ": missing; the table has key '" << bindings[i].key
-                              << "', \"" << bindings[i].words << "\"";
-                continue;
-            }
-            if (i >= bindings.size()) {
-                ADD_FAILURE() << at << ": key '" << rows[i].key << "' is not in the table";
-                continue;
-            }
-            EXPECT_EQ(rows[i].key, std::string(1, static_cast<char>(bindings[i].key))) << at;
-            EXPECT_EQ(rows[i].words, bindings[i].words) << at;
+            const std::string expected =
+                i < bindings.size()
+                    ? shown(std::string(1, static_cast<char>(bindings[i].key)), bindings[i].words)
+                    : "no row";
+            const std::string found =
+                i < rows.size() ? shown(rows[i].key, rows[i].words) : "no row";
+            if (found == expected) continue;
+            ADD_FAILURE() << document.path << ", row " << i + 1
+                          << (i < rows.size() ? " (line " + std::to_string(rows[i].line) + ")" : "")
+                          << ": " << found << ", where the Binding table has " << expected;
         }
     }
 }

@@ -70,6 +70,8 @@ struct ProjectionCase {
     Point device;
 };
 
+void PrintTo(const ProjectionCase& c, std::ostream* out) { *out << c.name; }
+
 class Projection : public testing::TestWithParam<ProjectionCase> {};
 
 TEST_P(Projection, PutsAnEyePointWhereItsViewShowsIt) {

@@ -109,6 +109,8 @@ struct BoxCase {
     Extent eye;
 };
 
+void PrintTo(const BoxCase& c, std::ostream* out) { *out << c.name; }
+
 class SceneBoxes : public testing::TestWithParam<BoxCase> {};
 
 TEST_P(SceneBoxes, StandInTheEyeFrameWhereTheScenePutsThem) {
