@@ -8,5 +8,5 @@ void set_world();
 // How many projections there are: the size of their table.
 extern const int num_views;
 
-// Applies the projection chosen by view_mode; any value but 0, 1 or 2 is ignored.
+// Applies the projection chosen by view_mode; a value outside 0 to num_views - 1 is ignored.
 void swap_view();
