@@ -15,10 +15,10 @@ int main(int argc, char** argv) {
     if (answer_own_option(argc, argv)) return 0;
     glutInit(&argc, argv);
     set_world();
+    setup();
 #if defined(OSTREL_X11)
     settle_x11_window();
 #endif
-    setup();
     glutMainLoop();
     return 0;
 }

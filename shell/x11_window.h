@@ -2,6 +2,6 @@
 #pragma once
 
 // On the window of the current GLX context: the class hint (res_name "ostrel", res_class
-// "Ostrel") and the icon in _NET_WM_ICON, which GLUT offers no call for; then one swap of a
-// cleared frame, so that the first frame is drawn at the window's actual size (see the .cpp).
+// "Ostrel") and the icon in _NET_WM_ICON, which GLUT offers no call for; then the first frame,
+// drawn at once (see the .cpp). Called once the scene is built.
 void settle_x11_window();
