@@ -16,6 +16,36 @@ extern const unsigned long ostrel_window_icon[];
 extern const int ostrel_window_icon_length;
 #endif
 
+namespace {
+
+struct Covered {
+    Window window;
+    bool covered;  // what GLUT will take the window for once it has read these events
+};
+
+// Reads one queued event for XCheckIfEvent, and takes none out of the queue.
+Bool note_visibility(Display*, XEvent* event, XPointer argument) {
+    auto* state = reinterpret_cast<Covered*>(argument);
+    if (event->xany.window != state->window) return False;
+    if (event->type == UnmapNotify) state->covered = true;
+    if (event->type == VisibilityNotify) {
+        state->covered = event->xvisibility.state == VisibilityFullyObscured;
+    }
+    return False;
+}
+
+// Whether the events that the server has sent so far, and GLUT has not read yet, will make
+// GLUT take the window for hidden or covered; it draws no frame while it does.
+bool covered_at_start(Display* server, Window window) {
+    XSync(server, False);
+    Covered state{window, false};
+    XEvent event;
+    XCheckIfEvent(server, &event, note_visibility, reinterpret_cast<XPointer>(&state));
+    return state.covered;
+}
+
+}  // namespace
+
 void settle_x11_window() {
     Display* server = glXGetCurrentDisplay();
     const GLXDrawable window = glXGetCurrentDrawable();
@@ -34,10 +64,11 @@ void settle_x11_window() {
 #endif
 
     // Mesa's software renderer reads the window's size when the context is made current and
-    // reads it again only after a swap. glutCreateWindow waits for the window to be mapped, so
-    // a window started iconic gets GLUT's first frame only after GLUT's resize to 700 x 700,
-    // and that frame would be drawn at the 300 x 300 the window was made with, into its corner,
-    // and stay there. The first frame is drawn here instead, at the size the window has now,
-    // so that GLUT's own first frame reads the size it has then.
-    display();
+    // reads it again only after a swap. GLUT's first frame comes as the window is shown, still
+    // at the 300 x 300 it was made with, and its swap makes the next frame, after GLUT's resize
+    // to 700 x 700, read the new size. A window started iconic is restored covered by its frame
+    // for a moment: GLUT then skips that first frame, and draws its first one after the resize,
+    // at the old size, into the corner, where it stays. So the viewer draws that first frame
+    // itself.
+    if (covered_at_start(server, window)) display();
 }

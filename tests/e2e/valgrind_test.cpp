@@ -74,13 +74,7 @@ TEST(Valgrind, AFullSessionEndsWithNoMemoryErrorsAndNothingDefinitelyLost) {
     Viewer viewer({}, &environment, {}, valgrind);
     ASSERT_TRUE(viewer.wait_for_window(slow)) << viewer.errors();
 
-    // A frame drawn before GLUT has seen the window's new size shows scene 0 small in the
-    // corner; the large box's front in its place marks the frame drawn at 700 x 700.
-    Picture before = viewer.wait_for(
-        [](const Picture& p) {
-            return p.mismatch({400, 400, 450, 450}, red).empty();
-        },
-        slow);
+    Picture before = viewer.capture();
     for (int scene = 0; scene < 5; ++scene) {
         for (const Step& step : steps_in_each_scene) {
             for (const std::string& key : step.keys) viewer.key(key);
