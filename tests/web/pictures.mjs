@@ -125,8 +125,8 @@ function difference(expected, actual) {
   return { scaled, all: count({}), off_edges: count({ ignoreMask: expected.edges[reach] }) };
 }
 
-// At most this many of the 490,000 pixels may differ at edges: measured, at most 25 at the
-// same size in the three engines and 340 scaled from devicePixelRatio 2 or 3.
+// At most this many of the 490,000 pixels may differ at edges. Measured here: at most 25 at the
+// same size (9 in Firefox and WebKitGTK), and about 400 in a canvas of another size scaled back.
 const edge_pixels_allowed = { same: 100, scaled: 700 };
 
 // The largest difference that matched, by engine and kind of case, for the log.
