@@ -14,7 +14,9 @@ EMSCRIPTEN_KEEPALIVE int ostrel_projection_count() { return num_views; }
 EMSCRIPTEN_KEEPALIVE int ostrel_pin_count() { return number_of_pins; }
 
 // The slot of the selected top-level pin, or -1 while none is selected.
-EMSCRIPTEN_KEEPALIVE int ostrel_selected_pin() { return number_of_selected == 1 ? cur_selected : -1; }
+EMSCRIPTEN_KEEPALIVE int ostrel_selected_pin() {
+    return number_of_selected == 1 ? cur_selected : -1;
+}
 
 // A restored context has lost every setting: the window's set-up makes them again (the window
 // itself and the callbacks stay as they are), then the projection in force is applied over the
