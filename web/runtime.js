@@ -46,7 +46,16 @@ Module.fit_window = function () {
   _glViewport(0, 0, width, height);
   _glutPostRedisplay();
 };
-new ResizeObserver(function () { Module.fit_window(); }).observe(Module.canvas);
+// Watching the canvas's size in device pixels also catches a change of devicePixelRatio alone
+// (zoom, another screen); browsers that cannot watch that (WebKit) watch its CSS size.
+(function () {
+  var observer = new ResizeObserver(function () { Module.fit_window(); });
+  try {
+    observer.observe(Module.canvas, { box: 'device-pixel-content-box' });
+  } catch (error) {
+    observer.observe(Module.canvas);
+  }
+})();
 
 // A lost WebGL context is given back only if the loss is cancelled. While it is lost nothing is
 // drawn (glutPostRedisplay waits, gl_and_glut.js); once it is back, the GL emulation makes its

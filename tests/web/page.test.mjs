@@ -190,6 +190,22 @@ for (const [device_name, device, side] of devices) {
   });
 }
 
+test('the canvas follows the window: its size, its resolution and the picture', async () => {
+  const { page, complaints } = await open_page();
+  await page.keyboard.type('`');
+  await wait_for_picture(() => capture(page), 'scene-1', 'Chromium');
+  const buffer = () => page.$eval('canvas', (canvas) => [canvas.width, canvas.height]);
+  for (const [viewport, side] of [[{ width: 1024, height: 768, deviceScaleFactor: 2 }, 1144],
+    [laptop, 700]]) {
+    await page.setViewport(viewport);
+    await page.waitForFunction((side) => document.querySelector('canvas').width === side, {}, side);
+    assert.deepEqual(await buffer(), [side, side]);
+    await wait_for_picture(() => capture(page), 'scene-1', 'Chromium');
+  }
+  assert.deepEqual(complaints, []);
+  await page.close();
+});
+
 test('unassigned keys write their lines to the panel and the console; others, and Tab, write nothing', async () => {
   const { page, console_lines } = await open_page();
   await page.keyboard.press('a');
