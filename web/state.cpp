@@ -3,6 +3,7 @@
 #include <emscripten/emscripten.h>
 
 #include "shell/window.h"
+#include "world/scenes.h"
 #include "world/world.h"
 
 extern "C" {
