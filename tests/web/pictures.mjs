@@ -10,7 +10,7 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 import pixelmatch from 'pixelmatch';
 import { PNG } from 'pngjs';
 
-export const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 export const page_url = pathToFileURL(process.env.OSTREL_PAGE ?? path.join(root, 'build-web/ostrel.html')).href;
 const native_frames = process.env.OSTREL_NATIVE_FRAMES ?? path.join(root, 'build/tools/native_frames');
 // Where the pictures of a failed comparison are left for a look.
@@ -73,7 +73,7 @@ export function crop(picture, x, y, width, height) {
 // A picture of another size brought to the given one, each pixel taken from the nearest: a
 // canvas drawn at 1400 x 1400 (devicePixelRatio 2) or 1098 x 1098 (a phone) against the
 // native 700 x 700 keeps its exact colours, and only its edges move.
-export function resample(picture, width, height) {
+function resample(picture, width, height) {
   if (picture.width === width && picture.height === height) return picture;
   const rgba = Buffer.alloc(width * height * 4);
   for (let y = 0; y < height; y++) {
@@ -130,7 +130,7 @@ function difference(expected, actual) {
 const edge_pixels_allowed = { same: 100, scaled: 700 };
 
 // The largest difference that matched, by engine and kind of case, for the log.
-export const largest = new Map();
+const largest = new Map();
 
 // Captures the picture (with `capture`, an async function giving { width, height, rgba }) until
 // it matches the native picture `name`, for at most ten seconds; then fails with the last
@@ -158,7 +158,7 @@ export async function wait_for_picture(capture, name, label) {
   }
 }
 
-export function write_png(picture) {
+function write_png(picture) {
   const png = new PNG({ width: picture.width, height: picture.height });
   picture.rgba.copy(png.data);
   return PNG.sync.write(png);
