@@ -43,11 +43,11 @@ var replacements = {
   // The window is the page's canvas. The size that the program asks for is the largest it is
   // shown at, in CSS pixels; the page fits it to the screen (square, smaller on narrow screens)
   // and draws it at the screen's own resolution, as Module.fit_window (runtime.js) works out.
-  // With no reshape callback, desktop GLUT sets the viewport to the new size, and so does this.
-  glutReshapeWindow__deps: ['$GLUT', 'glViewport', 'glutPostRedisplay'],
+  // With no reshape callback, desktop GLUT sets the viewport to the new size, and so does
+  // fit_window, through the two functions named here for it.
+  glutReshapeWindow__deps: ['glViewport', 'glutPostRedisplay'],
   glutReshapeWindow: function(width, height) {
     document.documentElement.style.setProperty('--window-width', width + 'px');
-    
     Module.fit_window();
   },
 
