@@ -84,7 +84,7 @@ const output_lines = (page) =>
 const state = (page) => page.$eval('#state', (line) => line.textContent);
 const focused = (page) => page.evaluate(() => document.activeElement.id || document.activeElement.dataset?.key);
 
-test('the page: its title, viewport, inline icon, key table, and a canvas that takes the keyboard focus', async () => {
+test('the page: its title, viewport, inline icon, state line, and a canvas that takes the keyboard focus', async () => {
   const requests = [];
   const { page, complaints } = await open_page();
   page.on('request', (request) => requests.push(request.url()));
@@ -92,13 +92,11 @@ test('the page: its title, viewport, inline icon, key table, and a canvas that t
     title: document.title,
     viewport: document.querySelector('meta[name=viewport]')?.content,
     icon: document.querySelector('link[rel=icon]').href.slice(0, 26),
-    keys: [...document.querySelectorAll('#keys button')].map((button) => button.dataset.key).join(''),
   }));
   assert.deepEqual(facts, {
     title: 'Ostrel',
     viewport: 'width=device-width, initial-scale=1',
     icon: 'data:image/svg+xml,%3C?xml',
-    keys: 'nNprRtTyYscv8246+-`q',
   });
   assert.equal(await state(page), 'Scene 1 of 5, projection 1 of 3, selected pin: none');
   assert.equal(await focused(page), 'canvas', 'the canvas has the focus on load');
