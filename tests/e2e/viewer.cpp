@@ -224,6 +224,7 @@ bool Viewer::find_window() {
 }
 
 bool Viewer::wait_for_window(Seconds limit) {
+    expect_running();
     const auto deadline = Clock::now() + limit;
     auto in_time = [&] {
         drain();
