@@ -1,6 +1,7 @@
 // The real program's resident memory stays flat while the scenes are built over and over.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -8,6 +9,8 @@
 
 #include "needs_display.h"
 #include "viewer.h"
+
+extern char** environ;
 
 namespace {
 
@@ -36,7 +39,12 @@ const int cycles_per_batch = 5, scenes = 5;
 class Memory : public NeedsDisplay {};
 
 TEST_F(Memory, FiveThousandSceneChangesGrowResidentMemoryByLessThanOneMebibyte) {
-    Viewer viewer;
+    // Mesa's software rasterizer draws on this thread alone: its helper threads each take
+    // memory when they first get work, whenever the scheduler gives it to them.
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) environment.push_back(*entry);
+    environment.push_back("LP_NUM_THREADS=0");
+    Viewer viewer({}, &environment);
     ASSERT_TRUE(viewer.wait_for_window()) << viewer.errors();
 
     // Scene 0 in the three projections.
@@ -56,23 +64,28 @@ TEST_F(Memory, FiveThousandSceneChangesGrowResidentMemoryByLessThanOneMebibyte) 
         return viewer.wait_for_picture(projections[view]) == projections[view];
     };
 
-    // One batch first, so that what the first scene changes allocate once, and the backlog of
-    // one batch, are counted before.
-    ASSERT_TRUE(batch());
+    // One batch in each projection first, so that what the first frames of each scene in each
+    // projection allocate once, and the backlog of one batch, are counted before.
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(batch());
     const pid_t pid = viewer.process_id();
-    const long before = resident_kib(pid);
-    ASSERT_GT(before, 0);
-
+    // Two runs of 5000 changes. Mesa still takes memory once now and then, at moments of its
+    // own (some 500 KiB, seen in about one run in five on a loaded machine); what the scenes
+    // leaked would show in both runs, such a one-off in one only.
     const int changes = 5000;
-    for (int done = 0; done < changes; done += cycles_per_batch * scenes) {
-        ASSERT_TRUE(batch()) << "the batch after " << done << " scene changes did not end";
+    std::vector<long> resident = {resident_kib(pid)};
+    for (int run = 0; run < 2; ++run) {
+        for (int done = 0; done < changes; done += cycles_per_batch * scenes) {
+            ASSERT_TRUE(batch()) << "the batch after " << done << " scene changes did not end";
+        }
+        resident.push_back(resident_kib(pid));
     }
-    const long after = resident_kib(pid);
-    ASSERT_GT(after, 0);
+    ASSERT_GT(resident[0], 0);
+    ASSERT_GT(resident[2], 0);
 
-    const long growth = after - before;
-    std::cout << "resident memory: " << before << " KiB before, " << after << " KiB after "
-              << changes << " scene changes, growth " << growth << " KiB\n";
+    const long growth = std::min(resident[1] - resident[0], resident[2] - resident[1]);
+    std::cout << "resident memory: " << resident[0] << ", " << resident[1] << " and " << resident[2]
+              << " KiB before and after each of two runs of " << changes
+              << " scene changes; growth in the lesser run " << growth << " KiB\n";
     RecordProperty("resident_growth_kib", std::to_string(growth));
     EXPECT_LT(growth, 1024);
     EXPECT_TRUE(viewer.running());
