@@ -9,14 +9,17 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <thread>
 
+#include "needs_display.h"
 #include "scene_zero.h"
 #include "viewer.h"
+#include "window_grab.h"
 
 extern char** environ;
 
@@ -57,7 +60,10 @@ std::string desktop_entry_value(const std::string& key) {
     return {};
 }
 
-TEST(Desktop, TheWindowCarriesTheClassOfTheMenuEntryAndTheIcon) {
+// The tests that need the X server.
+class Desktop : public NeedsDisplay {};
+
+TEST_F(Desktop, TheWindowCarriesTheClassOfTheMenuEntryAndTheIcon) {
     Viewer viewer;
     ASSERT_TRUE(viewer.wait_for_window()) << viewer.errors();
     Display* display = XOpenDisplay(nullptr);
@@ -106,7 +112,7 @@ std::vector<std::string> environment_without_display() {
     return out;
 }
 
-TEST(Desktop, HelpAndVersionAsTheFirstArgumentNeedNoDisplay) {
+TEST(CommandLine, HelpAndVersionAsTheFirstArgumentNeedNoDisplay) {
     struct Case {
         std::vector<std::string> arguments;
         const char* output;  // what standard output begins with; null: GLUT has the arguments
@@ -156,7 +162,7 @@ void send_lines_and_wait(Viewer& viewer) {
 
 const char lines[] = "the key stroke is: Q\nthe key stroke is:  \n";
 
-TEST(Desktop, LinesReachAPipeWhileTheViewerRuns) {
+TEST_F(Desktop, LinesReachAPipeWhileTheViewerRuns) {
     Viewer viewer;  // its standard output is a pipe
     ASSERT_TRUE(viewer.wait_for_window()) << viewer.errors();
     send_lines_and_wait(viewer);
@@ -168,7 +174,7 @@ TEST(Desktop, LinesReachAPipeWhileTheViewerRuns) {
     EXPECT_TRUE(viewer.running());
 }
 
-TEST(Desktop, LinesWrittenToAFileSurviveASigterm) {
+TEST_F(Desktop, LinesWrittenToAFileSurviveASigterm) {
     char path[] = "/tmp/ostrel-lines-XXXXXX";
     const int fd = mkstemp(path);
     ASSERT_NE(fd, -1);
@@ -206,9 +212,14 @@ bool wait_for_x(Display* display, const std::function<bool()>& done, Seconds lim
 }
 
 // A window manager from Debian, on the tests' X server for one test.
-class UnderOpenbox : public testing::Test {
+class UnderOpenbox : public NeedsDisplay {
 protected:
     void SetUp() override {
+        NeedsDisplay::SetUp();
+        if (IsSkipped()) return;
+        if (std::system("command -v openbox >/dev/null 2>&1") != 0) {
+            GTEST_SKIP() << "openbox is not installed (script/bootstrap test installs it)";
+        }
         display = XOpenDisplay(nullptr);
         ASSERT_NE(display, nullptr);
         root = DefaultRootWindow(display);
@@ -221,7 +232,7 @@ protected:
         }
         ASSERT_TRUE(wait_for_x(display, [&] {
             return !property(display, root, "_NET_SUPPORTING_WM_CHECK").empty();
-        })) << "openbox did not start (script/bootstrap test installs it)";
+        })) << "openbox did not start";
     }
 
     void TearDown() override {
@@ -291,12 +302,13 @@ TEST_F(UnderOpenbox, AWindowStartedIconicShowsSceneZeroWhenRestored) {
 
     // No key is sent: the picture must come by itself.
     const auto deadline = Clock::now() + std::chrono::seconds(10);
-    Picture picture = capture_window(display, window);
+    WindowGrab grab(display, window, 700, 700);
+    Picture picture = grab.grab();
     while (!(picture.width() == 700 && picture.mismatch({400, 400, 450, 450}, red).empty() &&
              same_colour(picture.at(697, 697), white)) &&
            Clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        picture = capture_window(display, window);
+        picture = grab.grab();
     }
     expect_scene_zero(picture);
     EXPECT_TRUE(viewer.running()) << viewer.errors();
