@@ -222,6 +222,9 @@ protected:
         }
         display = XOpenDisplay(nullptr);
         ASSERT_NE(display, nullptr);
+        // A request on the viewer's window while openbox is still settling it may fail: the
+        // wait below then goes on, instead of Xlib's default handler ending the test.
+        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
         root = DefaultRootWindow(display);
         XSelectInput(display, root, PropertyChangeMask | SubstructureNotifyMask);
         openbox = fork();
