@@ -1,27 +1,12 @@
 // The real program's resident memory stays flat while the scenes are built over and over.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
+#include "resident_memory.h"
 #include "viewer.h"
 
 namespace {
-
-// VmRSS of the process, in KiB; -1 when it cannot be read.
-long resident_kib(pid_t pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) != 0) continue;
-        std::istringstream fields(line.substr(6));
-        long kib = -1;
-        fields >> kib;
-        return kib;
-    }
-    return -1;
-}
 
 void press(const Viewer& viewer, const std::string& keysym, int times) {
     for (int i = 0; i < times; ++i) viewer.key(keysym);
@@ -48,13 +33,13 @@ TEST(Memory, FiveThousandSceneChangesGrowResidentMemoryByLessThanOneMebibyte) {
     viewer.key("v");
     ASSERT_TRUE(viewer.wait_for_picture(perspective) == perspective);
     const pid_t pid = viewer.process_id();
-    const long before = resident_kib(pid);
+    const long before = resident_memory(pid).current_kib;
     ASSERT_GT(before, 0);
 
     press(viewer, "grave", 5000);
     viewer.key("v");
     ASSERT_TRUE(viewer.wait_for_picture(orthographic, Seconds(120)) == orthographic);
-    const long after = resident_kib(pid);
+    const long after = resident_memory(pid).current_kib;
     ASSERT_GT(after, 0);
 
     const long growth = after - before;
