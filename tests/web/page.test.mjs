@@ -14,7 +14,7 @@ import puppeteer from 'puppeteer-core';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const page_file = process.env.OSTREL_PAGE ?? path.join(root, 'build-web/ostrel.html');
-const native_frames = process.env.OSTREL_NATIVE_FRAMES ?? path.join(root, 'build/tests/native_frames');
+const native_frames = process.env.OSTREL_NATIVE_FRAMES ?? path.join(root, 'build/tools/native_frames');
 const chromium = process.env.OSTREL_CHROMIUM ?? '/usr/bin/chromium';
 // Where the pictures of a failed comparison are left for a look.
 const failures = path.join(root, 'build-web/test-output');
