@@ -5,8 +5,8 @@
 
 class Box : public Gel {
 public:
-    static const int faces = 6;
-    static const int pins_per_face = 100;
+    static constexpr int faces = 6;
+    static constexpr int pins_per_face = 100;
 
     // In its own frame the box fills x 0 to width, y -height to 0 and z -depth to 0.
     Box(float width, float height, float depth);

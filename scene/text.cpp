@@ -4,7 +4,7 @@
 #include "scene/gl.h"
 
 // Stroke-font units to scene units.
-static const float text_scale = 0.005f;
+constexpr float text_scale = 0.005f;
 
 Text::Text(const char* label) : label(label) {}
 

@@ -1,5 +1,23 @@
-// The keyboard callback: one command per character key.
+// The keyboard callback: one command per character key, from one table of bindings.
 #pragma once
+
+#include <vector>
+
+// One key: its character, what it does in words, and the command it runs. Every document that
+// lists the keys (the README, the manual page, the web page, the Windows readme) lists them in
+// this table's order with exactly these words; a unit test holds them to it.
+struct Binding {
+    unsigned char key;
+    const char* words;
+    void (*command)();
+};
+
+// The key map, in the order keys are compared. Keys are compared by exact character code, so
+// "r" and "R" differ.
+extern const std::vector<Binding> bindings;
+
+// The first binding of `key`, or null when the key is unassigned.
+const Binding* binding_of(unsigned char key);
 
 // Runs the key's command, or writes a diagnostic line for an unassigned key, then marks the
 // picture out of date. "q" ends the process with status 0.

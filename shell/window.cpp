@@ -1,6 +1,8 @@
 // Window creation and the projection table.
 #include "shell/window.h"
 
+#include <iterator>
+
 #include "scene/gl.h"
 #include "shell/frame.h"
 #include "shell/keyboard.h"
@@ -15,7 +17,6 @@ void (*const projections[])() = {
     [] { glOrtho(-10, 10, -10, 10, 0.1, 100); },
     [] { glFrustum(-10, 10, -10, 10, 10, 100); },
 };
-const int projection_count = sizeof projections / sizeof projections[0];
 
 void apply_projection(int index) {
     glMatrixMode(GL_PROJECTION);
@@ -28,6 +29,8 @@ void apply_projection(int index) {
 }
 
 }  // namespace
+
+const int num_views = static_cast<int>(std::size(projections));
 
 void set_world() {
     glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
@@ -48,6 +51,6 @@ void set_world() {
 }
 
 void swap_view() {
-    if (view_mode < 0 || view_mode >= projection_count) return;
+    if (view_mode < 0 || view_mode >= num_views) return;
     apply_projection(view_mode);
 }

@@ -5,5 +5,8 @@
 // registers the callbacks.
 void set_world();
 
-// Applies the projection chosen by view_mode; any value but 0, 1 or 2 is ignored.
+// How many projections there are: the size of their table.
+extern const int num_views;
+
+// Applies the projection chosen by view_mode; a value outside 0 to num_views - 1 is ignored.
 void swap_view();

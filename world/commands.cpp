@@ -7,8 +7,8 @@
 
 namespace {
 
-const double move_step = 0.5;  // scene units
-const double turn_step = 2.5;  // degrees
+constexpr double move_step = 0.5;  // scene units
+constexpr double turn_step = 2.5;  // degrees
 
 // Steps one field of the selected pin; the sum is formed in double and stored as float.
 void step_selected(float (Pin::*get)() const, void (Pin::*set)(float), double step) {

@@ -1,6 +1,7 @@
 // The preset scenes as a table, and the builder that turns a row of it into a gel and its pin.
 #include "world/scenes.h"
 
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -11,7 +12,7 @@
 
 namespace {
 
-const char label[] = "This is Text";
+constexpr char label[] = "This is Text";
 
 // One pin and the gel it carries: a box of the given sizes, or the label when `text` is set.
 // A pin with a host hangs on the listed faces (0 ends the list) of the box made in row `host`;
@@ -24,10 +25,10 @@ struct Row {
     int faces[Box::faces];
 };
 
-const int top_level = -1;
+constexpr int top_level = -1;
 
 // Scenes 0 to 4; each row: text, width, height, depth, x, y, z, pitch, yaw, roll, host, faces.
-const std::vector<std::vector<Row>> scenes = {
+const std::vector<Row> scenes[] = {
     {
         {false, 1, 1, 1, 0, 0, 0, 0, 0, 0, 1, {1, 2, 3, 4, 5, 6}},
         {false, 3, 3, 3, 0, 0, -10, 0, 0, 0, top_level, {}},
@@ -55,11 +56,13 @@ std::vector<std::unique_ptr<Pin>> scene_pins;
 
 }  // namespace
 
+const int num_modes = static_cast<int>(std::size(scenes));
+
 void setup() {
     reset_world();
     scene_pins.clear();
     scene_gels.clear();
-    if (mode < 0 || mode >= static_cast<int>(scenes.size())) return;
+    if (mode < 0 || mode >= num_modes) return;
 
     const std::vector<Row>& rows = scenes[mode];
     for (const Row& row : rows) {

@@ -1,6 +1,9 @@
-// The five preset scenes.
+// The preset scenes.
 #pragma once
 
-// Empties the world and builds scene `mode`; a mode outside 0 to 4 leaves the world empty.
-// The previous scene's gels and pins are released.
+// How many there are: the size of their table.
+extern const int num_modes;
+
+// Empties the world and builds scene `mode`; a mode outside 0 to num_modes - 1 leaves the world
+// empty. The previous scene's gels and pins are released.
 void setup();

@@ -8,9 +8,7 @@ int cur_selected = 0;
 std::vector<Pin*> pins(200, nullptr);
 Pin* selected = nullptr;
 int mode = 0;
-int num_modes = 5;
 int view_mode = 0;
-int num_views = 3;
 
 void reset_world() {
     cur_selected = 0;

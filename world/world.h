@@ -12,10 +12,8 @@ extern int number_of_selected;  // 1 while a pin is selected
 extern int cur_selected;        // the slot the selection was last taken from
 extern std::vector<Pin*> pins;  // 200 slots, never resized; the pins are not owned
 extern Pin* selected;           // meaningful only while number_of_selected is 1
-extern int mode;                // the preset scene, 0 to num_modes - 1
-extern int num_modes;
-extern int view_mode;  // the projection, 0 to num_views - 1
-extern int num_views;
+extern int mode;                // the preset scene, 0 to num_modes - 1 (world/scenes.h)
+extern int view_mode;           // the projection, 0 to num_views - 1 (shell/window.h)
 
 // Empties the world before a scene is built: no pins, no selection, nothing to redraw.
 void reset_world();

@@ -88,8 +88,8 @@ std::string world_fault(Reach& reach) {
     for (size_t slot = 2; slot < pins.size(); ++slot) {
         if (pins[slot] != nullptr) return "slot " + std::to_string(slot) + " holds a pin";
     }
-    if (num_modes != 5 || mode < 0 || mode >= num_modes) return "mode is out of range";
-    if (num_views != 3 || view_mode < 0 || view_mode >= num_views) {
+    if (mode < 0 || mode >= num_modes) return "mode is out of range";
+    if (view_mode < 0 || view_mode >= num_views) {
         return "view_mode is out of range";
     }
     for (int slot = 0; slot < number_of_pins; ++slot) {

@@ -13,11 +13,6 @@
 
 namespace {
 
-void build_scene(int scene) {
-    mode = scene;
-    setup();
-}
-
 struct Selection {
     int number_of_selected, cur_selected;
     Pin* selected;
@@ -146,13 +141,6 @@ TEST(PinCommands, NeitherBoundNorWrap) {
     EXPECT_EQ(pins[0]->get_z(), 0);
     forward_pin();
     EXPECT_EQ(pins[0]->get_z(), 0.5f);
-}
-
-// Draws the world and returns the recorded vertices in eye space.
-std::vector<recorded_gl::Vertex> frame_vertices() {
-    recorded_gl::reset();
-    display();
-    return recorded_gl::vertices();
 }
 
 TEST(SwapPins, TwoPinsExchangeGelsAndASecondSwapRestoresTheScene) {

@@ -8,7 +8,7 @@ WorldAtStart world_at_start;
 
 int main(int argc, char** argv) {
     world_at_start = {changed,  number_of_pins, number_of_selected, cur_selected, pins,
-                      selected, mode,           num_modes,          view_mode,    num_views};
+                      selected, mode,           view_mode};
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -46,17 +46,27 @@ TEST(Placement, TranslatesThenRollsPitchesAndYaws) {
     EXPECT_EQ(calls[3].args, (std::vector<double>{20, 0, 0, 1}));
 }
 
-TEST(PinFields, FourArgumentPinHasNoAnglesAndNothingWraps) {
-    Gel gel;
-    Pin pin(1, 2, 3, &gel);
-    EXPECT_EQ(pin.get_pitch(), 0);
-    EXPECT_EQ(pin.get_yaw(), 0);
-    EXPECT_EQ(pin.get_roll(), 0);
-    EXPECT_EQ(pin.get_gel(), &gel);
+TEST(Placement, AFourArgumentPinOnlyTranslates) {
+    recorded_gl::reset();
+    place_at(Pin(1, 2, 3, nullptr));
+    for (const auto& [gel_point, parent_point] : {std::pair<Point, Point>{{0, 0, 0}, {1, 2, 3}},
+                                                  {{1, 0, 0}, {2, 2, 3}},
+                                                  {{0, 1, 0}, {1, 3, 3}},
+                                                  {{0, 0, 1}, {1, 2, 4}}}) {
+        expect_near(recorded_gl::transform(recorded_gl::modelview(), gel_point), parent_point);
+    }
+}
+
+TEST(Placement, AnglesPastAFullTurnReachTheGlUnwrapped) {
+    Pin pin(0, 0, 0, nullptr);
     pin.set_roll(362.5f);
     pin.set_pitch(-725);
-    EXPECT_EQ(pin.get_roll(), 362.5f);
-    EXPECT_EQ(pin.get_pitch(), -725);
+    recorded_gl::reset();
+    place_at(pin);
+    const auto turns = calls_named("glRotatef");
+    ASSERT_EQ(turns.size(), 3u);
+    EXPECT_EQ(turns[0].args[0], 362.5);  // roll
+    EXPECT_EQ(turns[1].args[0], -725);   // pitch
 }
 
 struct TextCase {

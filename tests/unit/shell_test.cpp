@@ -7,48 +7,41 @@
 #include "shell/keyboard.h"
 #include "shell/mouse.h"
 #include "shell/window.h"
-#include "world/scenes.h"
-#include "world/world.h"
 
 namespace {
 
 using Args = std::vector<double>;
-using Expected = std::vector<std::pair<std::string, Args>>;
 
-Expected actual_calls() {
-    Expected out;
-    for (const auto& call : recorded_gl::calls()) out.emplace_back(call.name, call.args);
-    return out;
+// The calls that swap_view makes for view_mode `view`.
+Calls swap_view_calls(int view) {
+    recorded_gl::reset();
+    view_mode = view;
+    swap_view();
+    view_mode = 0;
+    return actual_calls();
 }
-
-Expected projection_calls(const std::pair<std::string, Args>& projection) {
-    return {{"glMatrixMode", {GL_PROJECTION}},
-            {"glLoadIdentity", {}},
-            projection,
-            {"glShadeModel", {GL_FLAT}},
-            {"glPolygonMode", {GL_FRONT_AND_BACK, GL_FILL}},
-            {"glMatrixMode", {GL_MODELVIEW}},
-            {"glLoadIdentity", {}}};
-}
-
-const std::pair<std::string, Args> perspective = {"gluPerspective", {90, 1, 0.1, 100}};
 
 TEST(SetWorld, MakesTheWindowStateAndCallbacksInOrder) {
+    const Calls projection_0 = swap_view_calls(0);
     recorded_gl::reset();
     changed = 0;
     set_world();
-    Expected expected = {{"glutInitDisplayMode", {18}},
-                         {"glutCreateWindow", {}},
-                         {"glutReshapeWindow", {700, 700}},
-                         {"glutSetWindow", {7}}};
-    for (const auto& call : projection_calls(perspective)) expected.push_back(call);
-    const Expected rest = {{"glClearColor", {1, 1, 1, 1}}, {"glDepthFunc", {GL_LESS}},
-                           {"glEnable", {GL_DEPTH_TEST}},  {"glutKeyboardFunc", {}},
-                           {"glutMouseFunc", {}},          {"glutMotionFunc", {}},
-                           {"glutDisplayFunc", {}},        {"glutIdleFunc", {}}};
+    const Calls calls = actual_calls();
+    const std::string title = recorded_gl::calls().at(1).text;
+    // The display mode is the real window's (the render tests check it), so only its place here.
+    Calls expected = {{"glutInitDisplayMode", calls.at(0).second},
+                      {"glutCreateWindow", {}},
+                      {"glutReshapeWindow", {700, 700}},
+                      {"glutSetWindow", {7}}};  // what the stand-in's glutCreateWindow returned
+    // Projection 0, made as swap_view makes it.
+    expected.insert(expected.end(), projection_0.begin(), projection_0.end());
+    const Calls rest = {{"glClearColor", {1, 1, 1, 1}}, {"glDepthFunc", {GL_LESS}},
+                        {"glEnable", {GL_DEPTH_TEST}},  {"glutKeyboardFunc", {}},
+                        {"glutMouseFunc", {}},          {"glutMotionFunc", {}},
+                        {"glutDisplayFunc", {}},        {"glutIdleFunc", {}}};
     expected.insert(expected.end(), rest.begin(), rest.end());
-    EXPECT_EQ(actual_calls(), expected);
-    EXPECT_EQ(recorded_gl::calls()[1].text, "Ostrel");
+    EXPECT_EQ(calls, expected);
+    EXPECT_EQ(title, "Ostrel");
     EXPECT_EQ(changed, 1);
 
     const auto& callbacks = recorded_gl::callbacks();
@@ -59,24 +52,67 @@ TEST(SetWorld, MakesTheWindowStateAndCallbacksInOrder) {
     EXPECT_EQ(callbacks.idle, &idle);
 }
 
-TEST(SwapView, AppliesTheProjectionOfViewMode) {
-    const std::pair<std::string, Args> table[] = {
-        perspective,
-        {"glOrtho", {-10, 10, -10, 10, 0.1, 100}},
-        {"glFrustum", {-10, 10, -10, 10, 10, 100}},
-    };
-    for (int view = 0; view < 3; ++view) {
-        SCOPED_TRACE(view);
-        recorded_gl::reset();
-        view_mode = view;
-        swap_view();
-        EXPECT_EQ(actual_calls(), projection_calls(table[view]));
+// Where a point of the eye frame lands in normalised device coordinates under the projection
+// in force: x and y from -1 to 1 across the window, z -1 on the near plane and 1 on the far one.
+Point device_point(const Point& eye) {
+    const recorded_gl::Matrix& m = recorded_gl::projection();
+    double clip[4];
+    for (int row = 0; row < 4; ++row) {
+        clip[row] = m[row] * eye[0] + m[4 + row] * eye[1] + m[8 + row] * eye[2] + m[12 + row];
     }
-    view_mode = 0;
+    return {clip[0] / clip[3], clip[1] / clip[3], clip[2] / clip[3]};
 }
 
-TEST(SwapView, IgnoresAnyOtherViewMode) {
-    for (int view : {3, -1, 1000}) {
+struct ProjectionCase {
+    const char* name;
+    int view;
+    Point eye;
+    Point device;
+};
+
+void PrintTo(const ProjectionCase& c, std::ostream* out) { *out << c.name; }
+
+class Projection : public testing::TestWithParam<ProjectionCase> {};
+
+TEST_P(Projection, PutsAnEyePointWhereItsViewShowsIt) {
+    const ProjectionCase& c = GetParam();
+    recorded_gl::reset();
+    // Whatever stood before is replaced, not multiplied.
+    glMatrixMode(GL_PROJECTION);
+    glTranslatef(3, 4, 5);
+    glMatrixMode(GL_MODELVIEW);
+    glTranslatef(6, 7, 8);
+    view_mode = c.view;
+    swap_view();
+    view_mode = 0;
+    expect_near(device_point(c.eye), c.device);
+    // The model-view matrix is current again, from the identity, and the fill is flat.
+    EXPECT_EQ(calls_named("glMatrixMode").back().args, Args{GL_MODELVIEW});
+    EXPECT_EQ(recorded_gl::modelview(), recorded_gl::identity());
+    EXPECT_EQ(calls_named("glShadeModel").back().args, Args{GL_FLAT});
+    EXPECT_EQ(calls_named("glPolygonMode").back().args, (Args{GL_FRONT_AND_BACK, GL_FILL}));
+}
+
+// 0 and 2 see the same 90-degree field, 0 from 0.1 on and 2 from 10 on; 1 shows x and y from
+// -10 to 10 at any distance. All three end at 100.
+INSTANTIATE_TEST_SUITE_P(
+    Views, Projection,
+    testing::Values(ProjectionCase{"perspective_edge", 0, {10, -10, -10}, {1, -1, 981.0 / 999}},
+                    ProjectionCase{"perspective_near", 0, {0.1, 0, -0.1}, {1, 0, -1}},
+                    ProjectionCase{"perspective_far", 0, {0, 100, -100}, {0, 1, 1}},
+                    ProjectionCase{"orthographic_near", 1, {10, 0, -0.1}, {1, 0, -1}},
+                    ProjectionCase{"orthographic_far", 1, {-10, 10, -100}, {-1, 1, 1}},
+                    ProjectionCase{"far_near_plane_edge", 2, {10, -10, -10}, {1, -1, -1}},
+                    ProjectionCase{"far_near_plane_far", 2, {5, 50, -100}, {0.05, 0.5, 1}},
+                    ProjectionCase{"far_near_plane_middle", 2, {3, 4, -50}, {0.06, 0.08, 7.0 / 9}}),
+    [](const testing::TestParamInfo<ProjectionCase>& info) { return info.param.name; });
+
+TEST(SwapView, EveryViewBelowNumViewsHasAProjectionAndNoOtherDoes) {
+    for (int view = 0; view < num_views; ++view) {
+        const auto calls = swap_view_calls(view);
+        EXPECT_FALSE(calls.empty()) << view;
+    }
+    for (int view : {num_views, -1, 1000}) {
         recorded_gl::reset();
         view_mode = view;
         swap_view();
@@ -86,20 +122,18 @@ TEST(SwapView, IgnoresAnyOtherViewMode) {
 }
 
 TEST(Frame, DisplayClearsDrawsTheTopLevelPinsAndSwaps) {
-    mode = 2;
-    setup();
+    build_scene(2);
     recorded_gl::reset();
     display();
     const auto names = recorded_gl::names();
     ASSERT_GE(names.size(), 4u);
     EXPECT_EQ(names[0], "glLoadIdentity");
-    EXPECT_EQ(actual_calls()[1], (std::pair<std::string, Args>{
-                                     "glClear", {GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT}}));
+    EXPECT_EQ(actual_calls()[1],
+              (Calls::value_type{"glClear", {GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT}}));
     EXPECT_EQ(names[2], "glLoadIdentity");
     EXPECT_EQ(names.back(), "glutSwapBuffers");
     EXPECT_EQ(calls_named("glVertex3f").size(), 24u);
-    mode = 0;
-    setup();
+    build_scene(0);
 }
 
 TEST(Frame, DrawGelsPlacesEachCountedPinFromTheIdentity) {
@@ -112,7 +146,7 @@ TEST(Frame, DrawGelsPlacesEachCountedPinFromTheIdentity) {
     recorded_gl::reset();
     glTranslatef(5, 5, 5);  // draw_gels starts from the identity whatever came before
     draw_gels();
-    const Expected expected = {
+    const Calls expected = {
         {"glTranslatef", {5, 5, 5}}, {"glLoadIdentity", {}},      {"glPushMatrix", {}},
         {"glTranslatef", {1, 2, 3}}, {"glRotatef", {6, 1, 0, 0}}, {"glRotatef", {4, 0, 1, 0}},
         {"glRotatef", {5, 0, 0, 1}}, {"glPopMatrix", {}},         {"glPushMatrix", {}},

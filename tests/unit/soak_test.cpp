@@ -9,6 +9,7 @@
 
 #include "key_stream.h"
 #include "recorded_gl.h"
+#include "shell/keyboard.h"
 #include "world/world.h"
 
 namespace {
@@ -21,18 +22,11 @@ const long key_count = 250000;
 const long key_count = 1000000;
 #endif
 
-// Every byte but "q", which would end the process. The assigned keys come often, and the five
-// that reshape the world most come most often, so that a stream passes through many cycles of
-// scene builds, selections, moves, swaps and compositions.
-struct Weight {
-    const char* keys;
-    int weight;
-};
-const Weight weights[] = {
-    {"`nscv", 30},
-    {"NprRtTyY8246+-", 12},
-};
-const int other_byte_weight = 1;
+// Every byte but the quit key, which would end the process. The keys of the Binding table come
+// often, and the five that reshape the world most come most often, so that a stream passes
+// through many cycles of scene builds, selections, moves, swaps and compositions.
+const std::string reshaping_keys = "`nscv";
+const int reshaping_weight = 30, bound_weight = 12, other_byte_weight = 1;
 
 class KeyPicker {
 public:
@@ -51,13 +45,13 @@ public:
 
 private:
     static int weight_of(unsigned char byte) {
-        if (byte == 'q') return 0;
-        for (const Weight& w : weights) {
-            for (const char* k = w.keys; *k != '\0'; ++k) {
-                if (static_cast<unsigned char>(*k) == byte) return w.weight;
-            }
+        const Binding* binding = binding_of(byte);
+        if (binding == nullptr) return other_byte_weight;
+        if (std::string(binding->words) == "quit") return 0;
+        if (reshaping_keys.find(static_cast<char>(byte)) != std::string::npos) {
+            return reshaping_weight;
         }
-        return other_byte_weight;
+        return bound_weight;
     }
     std::mt19937 random;
     std::vector<int> upper;  // cumulative weights, by byte
@@ -78,8 +72,11 @@ struct Cycles {
     long scenes = 0, swaps = 0, compositions = 0, hung_moves = 0;
 };
 
+// The keys that move or turn the selected pin, by their words.
 bool moves_a_pin(unsigned char key) {
-    return std::string("rRtTyY8246+-").find(static_cast<char>(key)) != std::string::npos;
+    const Binding* binding = binding_of(key);
+    return binding != nullptr &&
+           std::string(binding->words).find("the selected pin") != std::string::npos;
 }
 
 std::string recent(const std::vector<unsigned char>& keys) {

@@ -13,9 +13,7 @@ struct WorldAtStart {
     std::vector<Pin*> pins;
     Pin* selected;
     int mode;
-    int num_modes;
     int view_mode;
-    int num_views;
 };
 
 extern WorldAtStart world_at_start;

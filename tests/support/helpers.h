@@ -5,12 +5,44 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "recorded_gl.h"
 #include "scene/gel.h"
+#include "shell/frame.h"
+#include "world/scenes.h"
+#include "world/world.h"
+
+// Builds preset scene `scene` as the scene key does: mode first, then setup.
+inline void build_scene(int scene) {
+    mode = scene;
+    setup();
+}
+
+// The recorded calls as names and arguments, so that whole call orders compare at once.
+using Calls = std::vector<std::pair<std::string, std::vector<double>>>;
+
+inline Calls actual_calls() {
+    Calls out;
+    for (const auto& call : recorded_gl::calls()) out.emplace_back(call.name, call.args);
+    return out;
+}
 
 using Point = std::array<double, 3>;
+
+namespace recorded_gl {
+inline bool operator==(const Vertex& a, const Vertex& b) {
+    return a.eye == b.eye && a.colour == b.colour;
+}
+}  // namespace recorded_gl
+
+// Draws one frame of the world as it stands and returns its vertices, in eye space.
+inline std::vector<recorded_gl::Vertex> frame_vertices() {
+    recorded_gl::reset();
+    display();
+    return recorded_gl::vertices();
+}
 
 // The axis-aligned extent of a run of recorded vertices, in eye space.
 struct Extent {
