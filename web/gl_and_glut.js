@@ -34,18 +34,67 @@ var replacements = {
   glVertex2f__deps: ['glVertex4f'],
   glVertex2f: function(x, y) { _glVertex4f(x, y, 0, 1); },
 
-  // With no reshape callback, desktop GLUT sets the viewport to the new size; emscripten's
-  // leaves it at the canvas's first size (300 x 150).
-  glutReshapeWindow__deps: ['$GLUT', '$Browser', 'glutPostRedisplay', 'glViewport'],
+  // WebGL has no flat shading, and emscripten's glShadeModel only logs that it does nothing.
+  // It is safe to skip: every quad the viewer draws is one colour and every stroke one line of
+  // one colour, so smooth shading gives the same pixels as flat (the browser test compares them
+  // with the native pictures).
+  glShadeModel: function(mode) {},
+
+  // The window is the page's canvas. The size that the program asks for is the largest it is
+  // shown at, in CSS pixels; the page fits it to the screen (square, smaller on narrow screens)
+  // and draws it at the screen's own resolution, as Module.fit_window (runtime.js) works out.
+  // With no reshape callback, desktop GLUT sets the viewport to the new size, and so does
+  // fit_window, through the two functions named here for it.
+  glutReshapeWindow__deps: ['glViewport', 'glutPostRedisplay'],
   glutReshapeWindow: function(width, height) {
-    Browser.exitFullscreen();
-    Browser.setCanvasSize(width, height, true);
-    if (GLUT.reshapeFunc) {
-      {{{ makeDynCall('vii', 'GLUT.reshapeFunc') }}}(width, height);
-    } else {
-      _glViewport(0, 0, width, height);
-    }
+    document.documentElement.style.setProperty('--window-width', width + 'px');
+    Module.fit_window();
+  },
+
+  // Emscripten's main loop reshapes the window to the canvas's own size first, which here is in
+  // device pixels, not the size the program asked for; the first frame is all it needs.
+  glutMainLoop__deps: ['glutPostRedisplay'],
+  glutMainLoop: function() {
     _glutPostRedisplay();
+    throw 'unwind';
+  },
+
+  // Emscripten's GLUT listens to the whole window: it takes every key typed anywhere on the page
+  // (Tab too, so the focus cannot leave the picture) and calls preventDefault on wheel and touch
+  // events in listeners that Chromium makes passive at window level, which it reports as an
+  // error each time. Here the keys and the wheel reach the program only through the canvas, so
+  // only while it has the focus or the pointer; a drag that leaves it is still followed to its
+  // end through the window. The touch and wheel listeners say they are not passive, since they
+  // may cancel the event. The standard wheel event replaces the two old ones.
+  glutInit__deps: ['$GLUT', '$Browser'],
+  glutInit: function(argcp, argv) {
+    GLUT.initTime = Date.now();
+    var canvas = Module['canvas'];
+    var active = {capture: true, passive: false};
+    canvas.addEventListener('keydown', GLUT.onKeydown, true);
+    canvas.addEventListener('keyup', GLUT.onKeyup, true);
+    canvas.addEventListener('mousedown', GLUT.onMouseButtonDown, true);
+    canvas.addEventListener('wheel', GLUT.onMouseWheel, active);
+    ['touchstart', 'touchmove', 'touchend'].forEach(function(type) {
+      canvas.addEventListener(type, GLUT.touchHandler, active);
+    });
+    window.addEventListener('mousemove', GLUT.onMousemove, true);
+    window.addEventListener('mouseup', GLUT.onMouseButtonUp, true);
+  },
+
+  // While the WebGL context is lost nothing can be drawn: the page asks for the frame again
+  // when the context is back (runtime.js).
+  glutPostRedisplay__deps: ['$GLUT', '$Browser'],
+  glutPostRedisplay: function() {
+    if (!GLUT.displayFunc || GLUT.requestedAnimationFrame) return;
+    if (Module.ctx && Module.ctx.isContextLost()) return;
+    GLUT.requestedAnimationFrame = true;
+    Browser.requestAnimationFrame(function() {
+      GLUT.requestedAnimationFrame = false;
+      Browser.mainLoop.runIter(function() {
+        {{{ makeDynCall('v', 'GLUT.displayFunc') }}}();
+      });
+    });
   },
 
   // Missing from emscripten's GLUT. The page has one window, the canvas: nothing to select.

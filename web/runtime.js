@@ -1,12 +1,14 @@
 // Changes to emscripten's runtime and GLUT (3.1.6), run before the program starts (a pre-js);
-// each says what it makes up for.
+// each says what it makes up for. The page (shell.html) calls Module.send_key, fit_window and
+// the exported ostrel_* functions (state.cpp), and hears of the program's end through onExit.
 
 Module.preRun = (Module.preRun || []).concat(function () {
   // Emscripten's GLUT turns key codes into characters through a table of US keys that has no
   // grave accent (code 192) and ignores Shift for symbols ("!" arrives as "1", "X" as "x").
   // The browser already tells the character a key produces: event.key. Keys with Ctrl, Alt or
-  // Meta stay the browser's, as they are in emscripten's GLUT.
-  var control_characters = new Map([['Backspace', 8], ['Tab', 9], ['Enter', 13], ['Escape', 27],
+  // Meta stay the browser's, as they are in emscripten's GLUT; so does Tab, which moves the
+  // focus on, as everywhere on a page.
+  var control_characters = new Map([['Backspace', 8], ['Enter', 13], ['Escape', 27],
                                     ['Delete', 127]]);
   GLUT.getASCIIKey = function (event) {
     if (event.ctrlKey || event.altKey || event.metaKey) return null;
@@ -20,6 +22,58 @@ Module.preRun = (Module.preRun || []).concat(function () {
   GLUT.getSpecialKey = function (code) {
     return code == 8 || code == 46 ? null : special_key(code);
   };
+});
+
+// An on-screen key sends its character through GLUT's own key handler, as a typed key does:
+// the same command, the same redraw, the same output line.
+Module.send_key = function (character) {
+  GLUT.onKeydown({ key: character, keyCode: 0, preventDefault: function () {} });
+};
+
+// The canvas is square, as large as the page's layout lets it be (CSS), and its drawing buffer
+// has one pixel for each of the screen's: the CSS size times devicePixelRatio. The program sees
+// a change of size as a window resized under GLUT: it has no reshape callback, so the viewport
+// follows, and the picture is drawn again.
+Module.fit_window = function () {
+  var canvas = Module.canvas;
+  var box = canvas.getBoundingClientRect();
+  var width = Math.round(box.width * window.devicePixelRatio);
+  var height = Math.round(box.height * window.devicePixelRatio);
+  if (!width || !height) return;
+  if (canvas.width != width) canvas.width = width;
+  if (canvas.height != height) canvas.height = height;
+  if (!Module.ctx || Module.ctx.isContextLost()) return;
+  _glViewport(0, 0, width, height);
+  _glutPostRedisplay();
+};
+// Watching the canvas's size in device pixels also catches a change of devicePixelRatio alone
+// (zoom, another screen); browsers that cannot watch that (WebKit) watch its CSS size.
+(function () {
+  var observer = new ResizeObserver(function () { Module.fit_window(); });
+  try {
+    observer.observe(Module.canvas, { box: 'device-pixel-content-box' });
+  } catch (error) {
+    observer.observe(Module.canvas);
+  }
+})();
+
+// A lost WebGL context is given back only if the loss is cancelled. While it is lost nothing is
+// drawn (glutPostRedisplay waits, gl_and_glut.js); once it is back, the GL emulation makes its
+// buffers and programs again on it, the program sets its state up again over the same world,
+// and the picture is drawn as it was.
+Module.canvas.addEventListener('webglcontextlost', function (event) {
+  event.preventDefault();
+  if (Module.on_graphics_lost) Module.on_graphics_lost();
+});
+Module.canvas.addEventListener('webglcontextrestored', function () {
+  if (ABORT) return;
+  GLImmediate.lastRenderer = GLImmediate.lastArrayBuffer = GLImmediate.lastProgram = null;
+  GLImmediate.currentRenderer = GLImmediate.fixedFunctionProgram = null;
+  GLctx.currentArrayBufferBinding = GLctx.currentElementArrayBufferBinding = null;
+  GLImmediate.init();
+  Module._ostrel_restore_graphics();
+  Module.fit_window();
+  if (Module.on_graphics_restored) Module.on_graphics_restored();
 });
 
 // std::exit only throws while GLUT's idle timer keeps the runtime alive: the idle loop, the

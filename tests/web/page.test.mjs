@@ -1,68 +1,26 @@
-// The web page in headless Chromium against the native viewer: the same keys draw the same
-// pictures, unassigned keys write their lines to the page and the console, and after "q"
-// nothing more is drawn. script/test-web builds both and gives this an X server for the native
-// pictures, which are drawn afresh in the same run.
+// The web page in headless Chromium against the native viewer: the same keys, typed or pressed
+// on screen, draw the same pictures on phones, tablets, laptops and HiDPI screens; the page
+// says plainly when WebGL is missing or lost and when the program has ended; it is keyboard-
+// and screen-reader-friendly, its output panel is bounded and its console clean.
+// script/test-web builds both and gives this an X server for the native pictures.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
+import http from 'node:http';
+import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
-import { fileURLToPath, pathToFileURL } from 'node:url';
-import { PNG } from 'pngjs';
-import puppeteer from 'puppeteer-core';
+import { fileURLToPath } from 'node:url';
+import puppeteer, { KnownDevices } from 'puppeteer-core';
+import { cases, log_largest, make_native, page_url, read_png, wait_for_picture } from './pictures.mjs';
 
-const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
-const page_file = process.env.OSTREL_PAGE ?? path.join(root, 'build-web/ostrel.html');
-const native_frames = process.env.OSTREL_NATIVE_FRAMES ?? path.join(root, 'build/tools/native_frames');
 const chromium = process.env.OSTREL_CHROMIUM ?? '/usr/bin/chromium';
-// Where the pictures of a failed comparison are left for a look.
-const failures = path.join(root, 'build-web/test-output');
-
-// Each case: a name, and the keys typed after start-up.
-const cases = [
-  ['start-up', ''],
-  ['scene-1', '`'],
-  ['scene-2', '``'],
-  ['scene-3', '```'],
-  ['scene-4', '````'],
-  ['scene-0-again', '`````'],
-  ['projection-1', '`v'],
-  ['projection-2', '`vv'],
-  ['projection-0-again', '`vvv'],
-  ['select-turn-move', 'nrrtttyyyy8866+++'],
-  ['select-previous-turn-back-move', 'nNRRTYY442--'],
-  ['pass-along', 'nnrrs'],
-  ['compose', 'c'],
-  ['compose-then-move-host', 'cnnYY8866'],
-];
-
-// A web pixel matches when it has the native pixel's colour, or lies on an edge of the native
-// picture: a pixel whose eight neighbours are not all of its colour. Where a polygon or a line
-// ends, SwiftShader and Mesa may place the boundary a pixel apart, and at a corner a hidden face
-// may show through a pixel. Inside the shapes the colours must be exact (web/ rounds them as
-// desktop GL does), and at most this many of the 490,000 pixels may differ at edges.
-const edge_pixels_allowed = 100;
-
+const axe_source = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'ostrel-chromium-'));
 let browser;
-let native = new Map();
-const largest = { pixels: 0, name: '' };
 
 before(async () => {
-  for (const [file, what] of [[page_file, 'script/web'], [native_frames, 'script/build']]) {
-    assert.ok(fs.existsSync(file), `${file} is missing: build it with ${what}`);
-  }
-  assert.ok(process.env.DISPLAY, 'no DISPLAY for the native pictures: run script/test-web');
-  const directory = fs.mkdtempSync(path.join(os.tmpdir(), 'ostrel-native-'));
-  execFileSync(native_frames, [directory, ...cases.map(([name, keys]) => `${name}=${keys}`)], {
-    env: { ...process.env, LIBGL_ALWAYS_SOFTWARE: '1' },
-    stdio: ['ignore', 'ignore', 'inherit'],
-    timeout: 60_000,
-  });
-  native = new Map(cases.map(([name]) => [name, read_png(path.join(directory, `${name}.png`))]));
-  fs.rmSync(directory, { recursive: true });
-
+  make_native();
   browser = await puppeteer.launch({
     executablePath: chromium,
     headless: true,
@@ -84,162 +42,169 @@ before(async () => {
 after(async () => {
   await browser?.close();
   fs.rmSync(profile, { recursive: true, force: true });
-  if (largest.name) console.log(`largest difference: ${largest.pixels} edge pixels (${largest.name})`);
+  log_largest();
 });
 
-function read_png(file) {
-  const png = PNG.sync.read(fs.readFileSync(file));
-  return { width: png.width, height: png.height, rgba: png.data };
-}
+const laptop = { width: 1280, height: 800, deviceScaleFactor: 1 };
+// puppeteer's iPhone 13, with the height that Safari's bars leave of its 844.
+const iphone = KnownDevices['iPhone 13'];
+const phone = { ...iphone, viewport: { ...iphone.viewport, height: 664 } };
 
-function colour_at(picture, x, y) {
-  const i = (y * picture.width + x) * 4;
-  return picture.rgba.slice(i, i + 3).join(',');
-}
-
-function on_edge(picture, x, y) {
-  const colour = colour_at(picture, x, y);
-  for (let ny = Math.max(y - 1, 0); ny <= Math.min(y + 1, picture.height - 1); ny++) {
-    for (let nx = Math.max(x - 1, 0); nx <= Math.min(x + 1, picture.width - 1); nx++) {
-      if (colour_at(picture, nx, ny) !== colour) return true;
-    }
-  }
-  return false;
-}
-
-// How many pixels differ at edges, and the first that differs elsewhere (null if none).
-function compare(expected, actual) {
-  if (expected.width !== actual.width || expected.height !== actual.height) {
-    return { edge: 0, wrong: `the picture is ${actual.width} x ${actual.height}` };
-  }
-  let edge = 0;
-  for (let y = 0; y < expected.height; y++) {
-    for (let x = 0; x < expected.width; x++) {
-      const colour = colour_at(actual, x, y);
-      if (colour === colour_at(expected, x, y)) continue;
-      if (!on_edge(expected, x, y)) {
-        return { edge, wrong: `(${x}, ${y}) is ${colour}, natively ${colour_at(expected, x, y)}` };
-      }
-      edge++;
-    }
-  }
-  return { edge, wrong: null };
-}
-
-function matches(result) {
-  return result.wrong === null && result.edge <= edge_pixels_allowed;
-}
-
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-// Opens the page with its console and its errors collected, the WebGL calls that draw and the
-// timers started counted, and waits until the program runs and has drawn its first frame.
-async function open_page() {
+// Opens the page with its console and its errors collected, and waits until the program runs
+// and has drawn its first frame. `device` is a viewport, or a device for page.emulate.
+async function open_page(device = laptop, { url = page_url, before_load } = {}) {
   const page = await browser.newPage();
-  await page.setViewport({ width: 1200, height: 800, deviceScaleFactor: 1 });
+  await (device.viewport ? page.emulate(device) : page.setViewport(device));
   const console_lines = [];
-  const errors = [];
-  page.on('console', (message) => console_lines.push(message.text()));
-  page.on('pageerror', (error) => errors.push(error.message));
-  await page.evaluateOnNewDocument(() => {
-    window.draw_calls = 0;
-    window.timers = 0;
-    const set_timeout = window.setTimeout;
-    window.setTimeout = (...args) => {
-      window.timers++;
-      return set_timeout(...args);
-    };
-    for (const context of [WebGLRenderingContext, WebGL2RenderingContext]) {
-      for (const name of ['clear', 'drawArrays', 'drawElements']) {
-        const call = context.prototype[name];
-        context.prototype[name] = function (...args) {
-          window.draw_calls++;
-          return call.apply(this, args);
-        };
-      }
+  const complaints = [];
+  page.on('console', (message) => {
+    console_lines.push(message.text());
+    if (['error', 'warn', 'warning', 'assert'].includes(message.type())) {
+      complaints.push(`${message.type()}: ${message.text()}`);
     }
   });
-  await page.goto(pathToFileURL(page_file).href);
-  await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Running'),
-    { timeout: 10_000 });
-  await wait_for_picture(page, 'start-up');
-  return { page, console_lines, errors };
-}
-
-async function capture(page) {
-  const png = await (await page.$('canvas')).screenshot({ type: 'png' });
-  const decoded = PNG.sync.read(png);
-  return { width: decoded.width, height: decoded.height, rgba: decoded.data, png };
-}
-
-// Captures the canvas until it matches the native picture, for at most ten seconds; fails
-// with the last comparison, leaving both pictures in build-web/test-output.
-async function wait_for_picture(page, name) {
-  const expected = native.get(name);
-  const deadline = Date.now() + 10_000;
-  for (;;) {
-    const actual = await capture(page);
-    const result = compare(expected, actual);
-    if (matches(result)) {
-      if (result.edge >= largest.pixels) Object.assign(largest, { pixels: result.edge, name });
-      return actual;
-    }
-    if (Date.now() > deadline) {
-      fs.mkdirSync(failures, { recursive: true });
-      fs.writeFileSync(path.join(failures, `${name}-web.png`), actual.png);
-      fs.writeFileSync(path.join(failures, `${name}-native.png`), PNG.sync.write(
-        Object.assign(new PNG({ width: expected.width, height: expected.height }), { data: expected.rgba })));
-      assert.fail(`${name}: ${result.wrong ?? `${result.edge} edge pixels differ`} ` +
-        `(pictures in ${failures})`);
-    }
-    await sleep(50);
+  page.on('pageerror', (error) => complaints.push(`page error: ${error.message}`));
+  if (before_load) await page.evaluateOnNewDocument(before_load);
+  await page.goto(url);
+  if (!before_load) {
+    await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Running'),
+      { timeout: 10_000 });
+    await wait_for_picture(() => capture(page), 'start-up', 'Chromium');
   }
+  return { page, console_lines, complaints };
 }
 
-// Waits for `count` animation frames in the page: time for anything pending to be drawn.
-function animation_frames(page, count) {
-  return page.evaluate((count) => new Promise((resolve) => {
-    const step = () => (--count <= 0 ? resolve() : requestAnimationFrame(step));
-    requestAnimationFrame(step);
-  }), count);
+// The canvas as the screen shows it, in device pixels.
+async function capture(page) {
+  return read_png(await (await page.$('canvas')).screenshot({ type: 'png' }));
 }
 
-test('the page: its title, the start-up picture on a 700 x 700 canvas that takes the keyboard focus, the key table', async () => {
-  const { page, errors } = await open_page();
-  const facts = await page.evaluate(() => {
-    const canvas = document.querySelector('canvas');
-    const box = canvas.getBoundingClientRect();
-    return {
-      title: document.title,
-      size: [box.width, box.height, canvas.width, canvas.height],
-      keys: document.querySelector('table').textContent,
-    };
+const output_lines = (page) =>
+  page.$$eval('#output > div', (lines) => lines.map((line) => line.textContent));
+const state = (page) => page.$eval('#state', (line) => line.textContent);
+const focused = (page) => page.evaluate(() => document.activeElement.id || document.activeElement.dataset?.key);
+
+test('the page: its title, viewport, inline icon, state line, and a canvas that takes the keyboard focus', async () => {
+  const requests = [];
+  const { page, complaints } = await open_page();
+  page.on('request', (request) => requests.push(request.url()));
+  const facts = await page.evaluate(() => ({
+    title: document.title,
+    viewport: document.querySelector('meta[name=viewport]')?.content,
+    icon: document.querySelector('link[rel=icon]').href.slice(0, 26),
+  }));
+  assert.deepEqual(facts, {
+    title: 'Ostrel',
+    viewport: 'width=device-width, initial-scale=1',
+    icon: 'data:image/svg+xml,%3C?xml',
   });
-  assert.equal(facts.title, 'Ostrel');
-  assert.deepEqual(facts.size, [700, 700, 700, 700]);
-  assert.match(facts.keys, /next scene/);
-  const canvas_focused = () =>
-    page.evaluate(() => document.activeElement === document.querySelector('canvas'));
-  assert.ok(await canvas_focused(), 'the canvas has the focus on load');
-  await page.click('aside h1');
-  assert.ok(!(await canvas_focused()), 'a click beside it takes the focus away');
+  assert.equal(await state(page), 'Scene 1 of 5, projection 1 of 3, selected pin: none');
+  assert.equal(await focused(page), 'canvas', 'the canvas has the focus on load');
+  await page.click('h1');
+  assert.notEqual(await focused(page), 'canvas', 'a click beside it takes the focus away');
+  await page.keyboard.type('`');
+  assert.equal(await state(page), 'Scene 1 of 5, projection 1 of 3, selected pin: none',
+    'keys typed elsewhere do not reach the program');
   await page.click('canvas');
-  assert.ok(await canvas_focused(), 'a click gives the canvas the focus back');
-  assert.deepEqual(errors, []);
+  assert.equal(await focused(page), 'canvas', 'a click gives the canvas the focus back');
+  assert.deepEqual(complaints, []);
+  assert.deepEqual(requests, [], 'nothing is fetched after load');
   await page.close();
 });
 
 for (const [name, keys] of cases.slice(1)) {
-  test(`the picture after ${JSON.stringify(keys)} is the native one (${name})`, async () => {
-    const { page, errors } = await open_page();
+  test(`the picture after typing ${JSON.stringify(keys)} is the native one (${name})`, async () => {
+    const { page, complaints } = await open_page();
     await page.keyboard.type(keys);
-    await wait_for_picture(page, name);
-    assert.deepEqual(errors, []);
+    await wait_for_picture(() => capture(page), name, 'Chromium');
+    assert.deepEqual(complaints, []);
     await page.close();
   });
 }
 
-test('unassigned keys write their lines to the panel and the console; others write nothing', async () => {
+// Devices and windows: each draws at its own resolution, lays the page out so that the
+// picture and the keys are in view, and gives the same pictures through the on-screen keys.
+// Each: a name, the device, and the side of the canvas in CSS pixels: 700 where there is room,
+// less where the keys beside or under it need the room.
+const devices = [
+  ['laptop 1280 x 800', laptop, 700],
+  ['laptop 1024 x 768', { width: 1024, height: 768, deviceScaleFactor: 1 }, 572],
+  ['devicePixelRatio 2', { ...laptop, deviceScaleFactor: 2 }, 700],
+  ['phone (iPhone 13)', phone, 366],
+  ['tablet (iPad)', KnownDevices['iPad'], 700],
+];
+const pressed = [
+  ['scene-1', '`', 'Scene 2 of 5, projection 1 of 3, selected pin: none'],
+  ['projection-2', '`vv', 'Scene 2 of 5, projection 3 of 3, selected pin: none'],
+  ['select-turn-move', 'nrrtttyyyy8866+++', 'Scene 1 of 5, projection 1 of 3, selected pin: 2 of 2'],
+  ['compose-then-move-host', 'cnnYY8866', 'Scene 1 of 5, projection 1 of 3, selected pin: 1 of 1'],
+];
+
+for (const [device_name, device, side] of devices) {
+  test(`on a ${device_name}: the layout, and the on-screen keys draw the native pictures`, async () => {
+    const { page, complaints } = await open_page(device);
+    const touch = Boolean(device.viewport?.hasTouch);
+    const layout = await page.evaluate(() => {
+      const canvas = document.querySelector('canvas');
+      const box = canvas.getBoundingClientRect();
+      const keys = [...document.querySelectorAll('#keys button')].map((button) => button.getBoundingClientRect());
+      const text = [...document.querySelectorAll('body *')].filter((element) =>
+        [...element.childNodes].some((node) => node.nodeType === Node.TEXT_NODE && node.textContent.trim()) &&
+        element.getClientRects().length && element.getBoundingClientRect().width > 1);
+      return {
+        css: [box.width, box.height],
+        buffer: [canvas.width, canvas.height],
+        ratio: devicePixelRatio,
+        canvas_bottom: box.bottom,
+        keys_bottom: Math.max(...keys.map((key) => key.bottom)),
+        keys_right: Math.max(...keys.map((key) => key.right)),
+        window: [innerWidth, innerHeight],
+        page_width: document.documentElement.scrollWidth,
+        smallest_text: Math.min(...text.map((element) => parseFloat(getComputedStyle(element).fontSize))),
+      };
+    });
+    const [width, height] = layout.window;
+    assert.equal(layout.css[0], layout.css[1], 'the canvas is square');
+    assert.equal(layout.css[0], side, 'the canvas is as large as fits');
+    assert.deepEqual(layout.buffer, layout.css.map((side) => Math.round(side * layout.ratio)),
+      'the drawing buffer has a pixel for each of the screen\'s');
+    assert.ok(layout.canvas_bottom <= height && layout.keys_bottom <= height,
+      `the canvas (to y = ${layout.canvas_bottom}) and every key (to ${layout.keys_bottom}) are in view`);
+    assert.ok(layout.keys_right <= width && layout.page_width <= width, 'nothing overflows sideways');
+    if (touch) assert.ok(layout.smallest_text >= 14, `text at least 14 px (${layout.smallest_text})`);
+    for (const [name, keys, words] of pressed) {
+      for (const key of keys) {
+        const button = await page.$(`#keys button[data-key="${key}"]`);
+        await (touch ? button.tap() : button.click());
+      }
+      await wait_for_picture(() => capture(page), name, 'Chromium');
+      assert.equal(await state(page), words);
+      assert.equal(await focused(page), 'canvas', 'after a tap or a click the keys typed go to the picture');
+      await page.reload();
+      await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Running'));
+    }
+    assert.deepEqual(complaints, []);
+    await page.close();
+  });
+}
+
+test('the canvas follows the window: its size, its resolution and the picture', async () => {
+  const { page, complaints } = await open_page();
+  await page.keyboard.type('`');
+  await wait_for_picture(() => capture(page), 'scene-1', 'Chromium');
+  const buffer = () => page.$eval('canvas', (canvas) => [canvas.width, canvas.height]);
+  for (const [viewport, side] of [[{ width: 1024, height: 768, deviceScaleFactor: 2 }, 1144],
+    [laptop, 700]]) {
+    await page.setViewport(viewport);
+    await page.waitForFunction((side) => document.querySelector('canvas').width === side, {}, side);
+    assert.deepEqual(await buffer(), [side, side]);
+    await wait_for_picture(() => capture(page), 'scene-1', 'Chromium');
+  }
+  assert.deepEqual(complaints, []);
+  await page.close();
+});
+
+test('unassigned keys write their lines to the panel and the console; others, and Tab, write nothing', async () => {
   const { page, console_lines } = await open_page();
   await page.keyboard.press('a');
   // As typed, with Shift: the character the key produces counts, not the key.
@@ -252,30 +217,203 @@ test('unassigned keys write their lines to the panel and the console; others wri
   await page.keyboard.press('Space');
   const lines = ['the key stroke is: a', 'the key stroke is: !', 'the key stroke is: X',
     'the key stroke is:  '];
-  await page.waitForFunction((count) => document.getElementById('output').textContent.split('\n').length > count,
+  await page.waitForFunction((count) => document.querySelectorAll('#output > div').length >= count,
     { timeout: 5_000 }, lines.length);
-  assert.equal(await page.$eval('#output', (panel) => panel.textContent), lines.join('\n') + '\n');
+  assert.deepEqual(await output_lines(page), lines);
   for (const line of lines) assert.ok(console_lines.includes(line), `"${line}" on the console`);
   await page.close();
 });
 
-test('after "q" the page says the program has ended, and nothing more is drawn or handled', async () => {
-  const { page, errors } = await open_page();
+test('Tab and Shift+Tab move the focus on and back, with an outline that survives forced colours', async () => {
+  const { page } = await open_page();
+  const session = await page.createCDPSession();
+  await session.send('Emulation.setEmulatedMedia', { features: [{ name: 'forced-colors', value: 'active' }] });
+  assert.ok(await page.evaluate(() => matchMedia('(forced-colors: active)').matches));
+  const outline = () => page.evaluate(() => {
+    const style = getComputedStyle(document.activeElement);
+    return style.outlineStyle !== 'none' && parseFloat(style.outlineWidth) >= 2;
+  });
+  assert.ok(await outline(), 'the focused canvas has an outline');
+  await page.keyboard.press('Tab');
+  assert.equal(await focused(page), 'n', 'Tab goes on to the first key');
+  assert.ok(await outline(), 'the focused key has an outline');
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('Tab');
+  await page.keyboard.up('Shift');
+  assert.equal(await focused(page), 'canvas', 'Shift+Tab comes back to the picture');
+  // Enter on a focused key sends it, and the focus stays on the key.
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('Enter');
+  assert.equal(await state(page), 'Scene 1 of 5, projection 1 of 3, selected pin: 2 of 2');
+  assert.equal(await focused(page), 'n');
+  assert.deepEqual(await output_lines(page), [], 'no line for Tab or Enter on a key');
+  await page.close();
+});
+
+test('a dead key brings up the hint beside the grave accent\'s key, and writes nothing', async () => {
+  const { page } = await open_page();
+  const hint = () => page.$eval('#dead-key-hint', (element) => element.checkVisibility());
+  assert.equal(await hint(), false);
+  // As a German layout sends Shift and the key left of Backspace: a keydown whose key is "Dead".
+  const session = await page.createCDPSession();
+  for (const type of ['rawKeyDown', 'keyUp']) {
+    await session.send('Input.dispatchKeyEvent', { type, key: 'Dead', code: 'Equal', modifiers: 8 });
+  }
+  assert.equal(await hint(), true);
+  assert.match(await page.$eval('#dead-key-hint', (element) => element.textContent), /then Space/);
+  assert.deepEqual(await output_lines(page), []);
+  await page.close();
+});
+
+test('after "q" the page has ended: nothing more is drawn or handled, and "Start again" starts afresh', async () => {
+  const { page, complaints } = await open_page();
+  await page.evaluate(() => {
+    window.draw_calls = 0;
+    for (const name of ['clear', 'drawArrays', 'drawElements']) {
+      const context = document.querySelector('canvas').getContext('webgl2') ?? document.querySelector('canvas').getContext('webgl');
+      const call = context[name];
+      context[name] = (...args) => {
+        window.draw_calls++;
+        return call.apply(context, args);
+      };
+    }
+  });
   await page.keyboard.type('`');
-  const last = await wait_for_picture(page, 'scene-1');
+  await wait_for_picture(() => capture(page), 'scene-1', 'Chromium');
   await page.keyboard.press('q');
   await page.waitForFunction(() => document.getElementById('status').textContent.includes('has ended'),
     { timeout: 5_000 });
-  const counts = () => page.evaluate(() => [window.draw_calls, window.timers]);
-  const [draws, timers] = await counts();
+  const draws = await page.evaluate(() => window.draw_calls);
+  assert.equal(await focused(page), 'start-again');
   await page.keyboard.type('`va');
   await page.click('canvas');
-  await animation_frames(page, 30);
-  const [draws_after, timers_after] = await counts();
-  assert.equal(draws_after, draws, 'nothing drawn after "q"');
-  assert.equal(timers_after, timers, 'the idle loop has stopped');
-  assert.equal(await page.$eval('#output', (panel) => panel.textContent), '');
-  assert.ok((await capture(page)).rgba.equals(last.rgba), 'the last picture stays');
-  assert.deepEqual(errors, []);
+  await page.evaluate(() => new Promise((resolve) => {
+    let frames = 30;
+    const step = () => (--frames <= 0 ? resolve() : requestAnimationFrame(step));
+    requestAnimationFrame(step);
+  }));
+  assert.equal(await page.evaluate(() => window.draw_calls), draws, 'nothing drawn after "q"');
+  assert.deepEqual(await output_lines(page), []);
+  const looks = await page.evaluate(() => {
+    const canvas = document.querySelector('canvas');
+    return { dimmed: parseFloat(getComputedStyle(canvas).opacity) < 1, focusable: canvas.tabIndex >= 0 };
+  });
+  assert.deepEqual(looks, { dimmed: true, focusable: false });
+  await Promise.all([page.waitForNavigation(), page.click('#start-again')]);
+  await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Running'));
+  await wait_for_picture(() => capture(page), 'start-up', 'Chromium');
+  assert.equal(await state(page), 'Scene 1 of 5, projection 1 of 3, selected pin: none');
+  assert.deepEqual(complaints, []);
   await page.close();
+});
+
+test('without WebGL the page says it needs WebGL and what to try, and does not say it ended', async () => {
+  const { page, complaints } = await open_page(laptop, {
+    before_load: () => {
+      const get_context = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+        return /webgl/.test(kind) ? null : get_context.call(this, kind, ...rest);
+      };
+    },
+  });
+  await page.waitForFunction(() => document.getElementById('status').textContent.includes('WebGL'),
+    { timeout: 10_000 });
+  const status = await page.$eval('#status', (line) => line.textContent);
+  assert.match(status, /needs WebGL/);
+  assert.match(status, /switched off or lacks it/);
+  assert.match(status, /another browser/);
+  assert.doesNotMatch(status, /ended|exit status/);
+  assert.deepEqual(complaints, []);
+  await page.close();
+});
+
+test('a lost WebGL context is said, and once restored the world is drawn as it was', async () => {
+  const { page, complaints } = await open_page();
+  await page.keyboard.type('nrrtttyyyy8866+++');
+  await wait_for_picture(() => capture(page), 'select-turn-move', 'Chromium');
+  const before = await state(page);
+  // The extension is asked for while the context is there: a lost context gives none.
+  await page.evaluate(() => {
+    const canvas = document.querySelector('canvas');
+    window.lose_context = (canvas.getContext('webgl2') ?? canvas.getContext('webgl'))
+      .getExtension('WEBGL_lose_context');
+    window.lose_context.loseContext();
+  });
+  await page.waitForFunction(() => document.getElementById('status').textContent.includes('graphics were lost'),
+    { timeout: 5_000 });
+  await page.evaluate(() => window.lose_context.restoreContext());
+  await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Running'),
+    { timeout: 5_000 });
+  await wait_for_picture(() => capture(page), 'select-turn-move', 'Chromium');
+  assert.equal(await state(page), before);
+  // And it goes on from there: three more "+" as in no case, then three "-" back.
+  await page.keyboard.type('+++---');
+  await wait_for_picture(() => capture(page), 'select-turn-move', 'Chromium');
+  assert.deepEqual(complaints, []);
+  await page.close();
+});
+
+test('axe-core finds no violation, at load and with the output panel scrolled', async () => {
+  for (const device of [laptop, phone]) {
+    const { page } = await open_page(device);
+    await page.addScriptTag({ path: axe_source });
+    const violations = () => page.evaluate(async () =>
+      (await axe.run(document)).violations.map((violation) =>
+        `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`));
+    assert.deepEqual(await violations(), []);
+    await page.keyboard.type('a'.repeat(60));
+    await page.waitForFunction(() => {
+      const output = document.getElementById('output');
+      return output.childElementCount === 60 && output.scrollTop > 0;
+    });
+    assert.deepEqual(await violations(), []);
+    await page.close();
+  }
+});
+
+test('the output panel keeps the last 1,000 lines and says how many it dropped', async () => {
+  const { page } = await open_page();
+  await page.keyboard.type('ab'.repeat(501) + 'z');
+  await page.waitForFunction(() => document.getElementById('output').lastElementChild?.textContent.endsWith('z'),
+    { timeout: 30_000 });
+  const lines = await output_lines(page);
+  assert.equal(lines.length, 1000);
+  assert.deepEqual([lines[0], lines[998]], ['the key stroke is: b', 'the key stroke is: b']);
+  assert.equal(await page.$eval('#dropped', (line) => line.textContent),
+    '3 earlier lines dropped; the last 1,000 are kept.');
+  // However many lines come, the panel holds 1,000 elements.
+  const held = await page.evaluate(() => {
+    for (let i = 0; i < 100_000; i++) Module.print(`line ${i}`);
+    return [document.getElementById('output').childElementCount,
+      document.getElementById('output').lastElementChild.textContent,
+      document.getElementById('dropped').textContent];
+  });
+  assert.deepEqual(held, [1000, 'line 99999', '100,003 earlier lines dropped; the last 1,000 are kept.']);
+  await page.close();
+});
+
+test('the console stays clean over http:// with the wheel, touches and keys, and no icon is fetched', async () => {
+  const page_file = fileURLToPath(page_url);
+  const requested = [];
+  const server = http.createServer((request, response) => {
+    requested.push(request.url);
+    if (request.url !== '/ostrel.html') return response.writeHead(404).end();
+    response.writeHead(200, { 'content-type': 'text/html' }).end(fs.readFileSync(page_file));
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  try {
+    const url = `http://127.0.0.1:${server.address().port}/ostrel.html`;
+    const { page, complaints } = await open_page({ ...phone }, { url });
+    await page.touchscreen.tap(100, 300);
+    await page.mouse.move(150, 250);
+    await page.mouse.wheel({ deltaY: 120 });
+    await page.keyboard.type('`vva');
+    await page.tap('#keys button[data-key="v"]');
+    await wait_for_picture(() => capture(page), 'projection-0-again', 'Chromium');
+    assert.deepEqual(complaints, []);
+    assert.deepEqual(requested, ['/ostrel.html']);
+    await page.close();
+  } finally {
+    server.close();
+  }
 });

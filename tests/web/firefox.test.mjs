@@ -1,0 +1,58 @@
+// The web page in Firefox (Debian's firefox-esr, through puppeteer-core's WebDriver BiDi) against
+// the native viewer: the same keys draw the same pictures, with a clean console. Headless
+// Firefox has no WebGL on machines without a GPU, so it runs with a window on the tests' own
+// X server (script/test-web).
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+import { cases, log_largest, make_native, page_url, read_png, wait_for_picture } from './pictures.mjs';
+
+const firefox = process.env.OSTREL_FIREFOX ?? '/usr/bin/firefox-esr';
+const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'ostrel-firefox-'));
+let browser;
+
+before(async () => {
+  make_native();
+  browser = await puppeteer.launch({
+    browser: 'firefox',
+    executablePath: firefox,
+    headless: false,
+    userDataDir: profile,
+    timeout: 60_000,
+    defaultViewport: { width: 1280, height: 800 },
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  fs.rmSync(profile, { recursive: true, force: true });
+  log_largest();
+});
+
+async function capture(page) {
+  return read_png(await (await page.$('canvas')).screenshot({ type: 'png' }));
+}
+
+for (const [name, keys] of cases) {
+  test(`Firefox: the picture after ${JSON.stringify(keys)} is the native one (${name})`, async () => {
+    const page = await browser.newPage();
+    const complaints = [];
+    page.on('console', (message) => {
+      if (['error', 'warn', 'warning', 'assert'].includes(message.type())) {
+        complaints.push(`${message.type()}: ${message.text()}`);
+      }
+    });
+    page.on('pageerror', (error) => complaints.push(`page error: ${error.message}`));
+    await page.goto(page_url);
+    await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Running'),
+      { timeout: 10_000 });
+    await page.focus('canvas');
+    await page.keyboard.type(keys);
+    await wait_for_picture(() => capture(page), name, 'Firefox');
+    assert.deepEqual(complaints, []);
+    await page.close();
+  });
+}

@@ -1,0 +1,66 @@
+// The web page in WebKitGTK (the engine family of Safari: the tested path for iPhone, iPad and
+// Mac users) against the native viewer: the same keys draw the same pictures, with a clean
+// console. WebKitWebDriver drives MiniBrowser with a window on the tests' own X server
+// (script/test-web), over plain W3C WebDriver.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { cases, crop, log_largest, make_native, page_url, read_png, wait_for_picture } from './pictures.mjs';
+import { start_session } from './webdriver.mjs';
+
+const driver = process.env.OSTREL_WEBKIT_DRIVER ?? '/usr/bin/WebKitWebDriver';
+const mini_browser = process.env.OSTREL_MINIBROWSER ?? '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+let browser;
+
+before(async () => {
+  make_native();
+  browser = await start_session(driver, {
+    'webkitgtk:browserOptions': { binary: mini_browser, args: ['--automation'] },
+  });
+  // Room for the 700 x 700 canvas beside the keys under MiniBrowser's toolbar.
+  await browser.set_window(1280, 1000);
+});
+
+after(async () => {
+  await browser?.end();
+  log_largest();
+});
+
+// The canvas cut out of a screenshot of the whole view: one of the element alone comes back
+// with its top rows black, and toDataURL is black, since the drawing buffer is not kept.
+async function capture() {
+  const [x, y, width, height] = await browser.run(`
+    const box = document.querySelector('canvas').getBoundingClientRect();
+    return [box.x, box.y, box.width, box.height].map((value) => Math.round(value * devicePixelRatio));`);
+  return crop(read_png(await browser.screenshot()), x, y, width, height);
+}
+
+// The driver passes on no console messages: the page's console is wrapped after each load,
+// and what it says of errors and warnings is collected, with the page's errors.
+const collect_complaints = `
+  window.complaints = [];
+  for (const kind of ['error', 'warn', 'assert']) {
+    const original = console[kind];
+    console[kind] = (...args) => {
+      if (kind !== 'assert' || !args[0]) window.complaints.push(kind + ': ' + args.join(' '));
+      original.apply(console, args);
+    };
+  }
+  window.addEventListener('error', (event) => window.complaints.push('page error: ' + event.message));`;
+
+// The program starts once its WebAssembly is compiled, which may be after the page has loaded.
+const wait_for_running = `
+  const done = arguments[arguments.length - 1];
+  const status = document.getElementById('status');
+  const check = () => status.textContent.startsWith('Running') && (done(), true);
+  if (!check()) new MutationObserver(check).observe(status, { childList: true });`;
+
+for (const [name, keys] of cases) {
+  test(`WebKitGTK: the picture after ${JSON.stringify(keys)} is the native one (${name})`, async () => {
+    await browser.go(page_url);
+    await browser.run(collect_complaints);
+    await browser.run_async(wait_for_running);
+    if (keys) await browser.type('canvas', keys);
+    await wait_for_picture(capture, name, 'WebKitGTK');
+    assert.deepEqual(await browser.run('return window.complaints'), []);
+  });
+}
