@@ -8,9 +8,14 @@
 #include <GLUT/glut.h>
 #else
 #if defined(_WIN32)
-// Windows' GL/gl.h needs the calling-convention macros that windows.h defines.
+// Windows' GL/gl.h needs the calling-convention macros that windows.h defines. The build may
+// have defined these two already.
+#ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #include <windows.h>
 #endif
 #include <GL/glut.h>
