@@ -3,16 +3,11 @@
 // resident memory over many scene rebuilds (memory). script/bench runs them with Google
 // Benchmark's repetitions and interleaving, and the times are measured here, by the clock.
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <X11/extensions/XShm.h>
 #include <benchmark/benchmark.h>
-#include <sys/ipc.h>
-#include <sys/shm.h>
 
 #include <cstdlib>
 #include <iostream>
 #include <string>
-#include <vector>
 
 #include "resident_memory.h"
 #include "statistics.h"
@@ -37,70 +32,21 @@ double seconds_since(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// The window's raw pixels through shared memory, compared byte for byte: much quicker than the
-// driver's capture, which converts every pixel, so a change is seen soon after it is shown.
-class Grabber {
-public:
-    explicit Grabber(Window window) : display(XOpenDisplay(nullptr)), window(window) {
-        if (display == nullptr) fail("cannot open the display");
-        if (!XShmQueryExtension(display)) fail("the X server has no shared-memory images");
-        const int screen = DefaultScreen(display);
-        image = XShmCreateImage(display, DefaultVisual(display, screen),
-                                static_cast<unsigned>(DefaultDepth(display, screen)), ZPixmap,
-                                nullptr, &segment, size, size);
-        const size_t bytes = static_cast<size_t>(image->bytes_per_line) * size;
-        segment.shmid = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
-        if (segment.shmid < 0) fail("no shared memory for the captures");
-        segment.shmaddr = image->data = static_cast<char*>(shmat(segment.shmid, nullptr, 0));
-        segment.readOnly = False;
-        XShmAttach(display, &segment);
-        XSync(display, False);
-        // Marked for removal now, so it goes however this process ends.
-        shmctl(segment.shmid, IPC_RMID, nullptr);
-    }
-    ~Grabber() {
-        XShmDetach(display, &segment);
-        XDestroyImage(image);
-        shmdt(segment.shmaddr);
-        XCloseDisplay(display);
-    }
-    Grabber(const Grabber&) = delete;
-    Grabber& operator=(const Grabber&) = delete;
+// Fails the run when a wait ran out.
+void reached(bool condition, const std::string& what) {
+    if (!condition) fail("timed out waiting for " + what);
+}
 
-    std::vector<char> grab() const {
-        if (!XShmGetImage(display, window, image, 0, 0, AllPlanes)) fail("cannot read the window");
-        return std::vector<char>(image->data,
-                                 image->data + static_cast<size_t>(image->bytes_per_line) * size);
+// The picture once two captures in a row agree, so a frame still arriving is not taken.
+Picture settled(Viewer& viewer) {
+    Picture last = viewer.capture();
+    for (int i = 0; i < 1000; ++i) {
+        Picture now = viewer.capture();
+        if (now == last) return now;
+        last = std::move(now);
     }
-
-    // Grabs until the picture differs from `before` (or, with `same`, equals it); a failure
-    // after `limit`.
-    void wait_until(const std::vector<char>& before, bool same, Seconds limit,
-                    const char* what) const {
-        const auto start = Clock::now();
-        while ((grab() == before) != same) {
-            if (Clock::now() - start > limit) fail(std::string("timed out waiting for ") + what);
-        }
-    }
-
-    // The picture once two grabs in a row agree, so a frame still arriving is not taken.
-    std::vector<char> settled() const {
-        std::vector<char> last = grab();
-        for (int i = 0; i < 1000; ++i) {
-            std::vector<char> now = grab();
-            if (now == last) return now;
-            last = std::move(now);
-        }
-        fail("the picture does not settle");
-    }
-
-private:
-    static const int size = 700;
-    Display* display;
-    Window window;
-    XShmSegmentInfo segment{};
-    XImage* image = nullptr;
-};
+    fail("the picture does not settle");
+}
 
 void start(Viewer& viewer, const std::string& binary) {
     viewer.set_poll_interval(fast_poll);
@@ -127,30 +73,33 @@ void start_up(benchmark::State& state, const std::string& binary) {
 void key_to_picture(benchmark::State& state, const std::string& binary) {
     Viewer program({}, nullptr, binary);
     start(program, binary);
-    const Grabber grabber(program.window());
-    const auto grabs_begin = Clock::now();
-    for (int i = 0; i < 20; ++i) grabber.grab();
-    state.counters["capture_ms"] = seconds_since(grabs_begin) / 20 * 1e3;
+    // Captures back to back, with no pause, so a change is seen soon after it is shown.
+    program.set_poll_interval(Seconds(0));
+    const auto captures_begin = Clock::now();
+    for (int i = 0; i < 20; ++i) program.capture();
+    state.counters["capture_ms"] = seconds_since(captures_begin) / 20 * 1e3;
+    const auto stroke = [&](const Picture& before) {
+        program.key("plus");
+        reached(!(program.wait_for_change(before) == before), "the picture to change after \"+\"");
+    };
     program.key("n");
-    std::vector<char> before = grabber.settled();
-    program.key("plus");
-    grabber.wait_until(before, false, Seconds(10), "the picture to change after \"+\"");
-    before = grabber.settled();
+    Picture before = settled(program);
+    stroke(before);
+    before = settled(program);
     for (auto _ : state) {
         const auto begin = Clock::now();
-        program.key("plus");
-        grabber.wait_until(before, false, Seconds(10), "the picture to change after \"+\"");
+        stroke(before);
         state.SetIterationTime(seconds_since(begin));
-        before = grabber.settled();
+        before = settled(program);
     }
 }
 
 // Sends `count` grave accents, then "v", and waits until the picture is `marker`: every stroke
 // has been handled then.
-void rebuild(Viewer& viewer, const Grabber& grabber, const std::vector<char>& marker, int count) {
+void rebuild(Viewer& viewer, const Picture& marker, int count) {
     for (int i = 0; i < count; ++i) viewer.key("grave");
     viewer.key("v");
-    grabber.wait_until(marker, true, Seconds(120), "the rebuilds to be handled");
+    reached(viewer.wait_for_picture(marker, Seconds(120)) == marker, "the rebuilds to be handled");
 }
 
 void record(benchmark::State& state, const std::string& name, pid_t pid) {
@@ -174,26 +123,26 @@ void memory(benchmark::State& state) {
         Viewer viewer;
         start(viewer, viewer_binary);
         record(state, "start", viewer.process_id());
-        const Grabber grabber(viewer.window());
         // Scene 0 in the second projection marks the end of a batch: the "v" after the grave
         // accents shows it only once all of them are handled, as the count is a multiple of
         // five. Two more "v" go round to the first projection before each batch.
-        const std::vector<char> scene_zero = grabber.settled();
+        const Picture scene_zero = settled(viewer);
         viewer.key("v");
-        grabber.wait_until(scene_zero, false, Seconds(10), "the second projection");
-        const std::vector<char> marker = grabber.settled();
+        reached(!(viewer.wait_for_change(scene_zero) == scene_zero), "the second projection");
+        const Picture marker = settled(viewer);
         const auto back_to_first = [&] {
             viewer.key("v");
             viewer.key("v");
-            grabber.wait_until(scene_zero, true, Seconds(10), "the first projection again");
+            reached(viewer.wait_for_picture(scene_zero) == scene_zero,
+                    "the first projection again");
         };
         back_to_first();
         const auto begin = Clock::now();
-        rebuild(viewer, grabber, marker, rebuilds);
+        rebuild(viewer, marker, rebuilds);
         state.SetIterationTime(seconds_since(begin));
         record(state, "once", viewer.process_id());
         back_to_first();
-        rebuild(viewer, grabber, marker, rebuilds);
+        rebuild(viewer, marker, rebuilds);
         record(state, "twice", viewer.process_id());
     }
     state.counters["rebuilds"] = rebuilds;

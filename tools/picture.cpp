@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
+#include <string>
 
 namespace {
 const int tolerance = 3;
@@ -18,6 +20,11 @@ Picture::Picture(int width, int height, std::vector<unsigned char> rgb)
     : w(width), h(height), rgb(std::move(rgb)) {}
 
 Colour Picture::at(int x, int y) const {
+    if (x < 0 || y < 0 || x >= w || y >= h) {
+        throw std::out_of_range("pixel (" + std::to_string(x) + ", " + std::to_string(y) +
+                                ") is outside the " + std::to_string(w) + " x " +
+                                std::to_string(h) + " picture");
+    }
     const size_t i = (static_cast<size_t>(y) * w + x) * 3;
     return {rgb[i], rgb[i + 1], rgb[i + 2]};
 }

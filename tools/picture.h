@@ -29,6 +29,7 @@ public:
 
     int width() const { return w; }
     int height() const { return h; }
+    // Throws std::out_of_range for a pixel outside the picture (an empty one has none).
     Colour at(int x, int y) const;
     bool operator==(const Picture& other) const;
 

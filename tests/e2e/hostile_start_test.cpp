@@ -5,6 +5,7 @@
 #include <cstring>
 #include <thread>
 
+#include "needs_display.h"
 #include "viewer.h"
 
 extern char** environ;
@@ -36,13 +37,15 @@ void expect_it_keeps_working(Viewer& viewer) {
     EXPECT_FALSE(viewer.signalled());
 }
 
-TEST(HostileStart, WithStandardOutputClosedItKeepsWorking) {
+class HostileStart : public NeedsDisplay {};
+
+TEST_F(HostileStart, WithStandardOutputClosedItKeepsWorking) {
     Viewer viewer({}, nullptr, {}, {"sh", "-c", "exec \"$0\" \"$@\" >&-"});
     ASSERT_TRUE(viewer.wait_for_window()) << viewer.errors();
     expect_it_keeps_working(viewer);
 }
 
-TEST(HostileStart, WhenTheReaderOfItsOutputGoesAwayItKeepsWorking) {
+TEST_F(HostileStart, WhenTheReaderOfItsOutputGoesAwayItKeepsWorking) {
     Viewer viewer;
     ASSERT_TRUE(viewer.wait_for_window()) << viewer.errors();
     // More lines than the output buffer holds, so that some reach the reader; then it leaves,
@@ -57,7 +60,8 @@ TEST(HostileStart, WhenTheReaderOfItsOutputGoesAwayItKeepsWorking) {
     expect_it_keeps_working(viewer);
 }
 
-TEST(HostileStart, WithoutAnXServerItFailsWithGlutsMessageAndNoCrash) {
+// Needs no X server of its own, so it runs on a headless machine too.
+TEST(WithoutAnXServer, ItFailsWithGlutsMessageAndNoCrash) {
     struct Case {
         const char* name;
         const char* display;  // null: no DISPLAY at all
@@ -79,7 +83,7 @@ TEST(HostileStart, WithoutAnXServerItFailsWithGlutsMessageAndNoCrash) {
     }
 }
 
-TEST(HostileStart, UnknownArgumentsAreIgnoredAndSceneZeroIsShown) {
+TEST_F(HostileStart, UnknownArgumentsAreIgnoredAndSceneZeroIsShown) {
     Picture usual;
     {
         Viewer viewer;

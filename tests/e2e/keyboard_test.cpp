@@ -1,25 +1,33 @@
 // The real program driven from the keyboard and the pointer through the X server.
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "needs_display.h"
 #include "viewer.h"
 
 namespace {
 
 // The real viewer, started and shown before each test.
-class Driving : public testing::Test {
+class Driving : public NeedsDisplay {
 protected:
-    void SetUp() override { ASSERT_TRUE(viewer.wait_for_window()) << viewer.errors(); }
+    void SetUp() override {
+        NeedsDisplay::SetUp();
+        if (IsSkipped()) return;
+        viewer.emplace();
+        ASSERT_TRUE(viewer->wait_for_window()) << viewer->errors();
+    }
 
-    // Sends a key and waits for the frame it brings.
+    // Sends a key that changes the picture and waits for the frame it brings.
     Picture press(const std::string& key) {
-        const Picture before = viewer.capture();
-        viewer.key(key);
-        const Picture after = viewer.wait_for_change(before);
+        const Picture before = viewer->capture();
+        viewer->key(key);
+        const Picture after = viewer->wait_for_change(before);
         EXPECT_FALSE(after == before) << "no new frame after " << key;
         return after;
     }
 
-    Viewer viewer;
+    std::optional<Viewer> viewer;
 };
 
 int count_not_white(const Picture& picture, const Rect& rect) {
@@ -28,8 +36,8 @@ int count_not_white(const Picture& picture, const Rect& rect) {
 
 TEST_F(Driving, SelectingAndMovingTheTurnedBoxBringsItNearer) {
     const Rect left_half{0, 0, 350, 700};
-    const int before = count_not_white(viewer.capture(), left_half);
-    viewer.key("n");
+    const int before = count_not_white(viewer->capture(), left_half);
+    viewer->key("n");
     Picture picture;
     for (int i = 0; i < 6; ++i) picture = press("plus");
     EXPECT_GT(count_not_white(picture, left_half), before * 3 / 2);
@@ -66,7 +74,7 @@ TEST_F(Driving, ComposeHangsTheUnitBoxOnTheLargeBox) {
     const Rect beside_large_box{20, 250, 120, 340};
     const int colours_before =
         picture.count(beside_large_box, blue) + picture.count(beside_large_box, yellow);
-    viewer.key("n");
+    viewer->key("n");
     picture = press("c");
     EXPECT_EQ(picture.mismatch({350, 350, 700, 700}, white), "") << "the eye's view is clear";
     EXPECT_GT(picture.count(beside_large_box, blue) + picture.count(beside_large_box, yellow),
@@ -74,35 +82,35 @@ TEST_F(Driving, ComposeHangsTheUnitBoxOnTheLargeBox) {
 }
 
 TEST_F(Driving, UnassignedKeysWriteTheirLinesAndQuitEndsWithStatusZero) {
-    for (const char* key : {"Q", "Escape", "space", "Left", "F1"}) viewer.key(key);
+    for (const char* key : {"Q", "Escape", "space", "Left", "F1"}) viewer->key(key);
     press("grave");  // still running after Escape, and every key before has been handled
-    EXPECT_TRUE(viewer.running());
-    viewer.key("q");
-    EXPECT_EQ(viewer.wait_for_exit(), 0);
-    EXPECT_FALSE(viewer.signalled());
-    EXPECT_EQ(viewer.output(),
+    EXPECT_TRUE(viewer->running());
+    viewer->key("q");
+    EXPECT_EQ(viewer->wait_for_exit(), 0);
+    EXPECT_FALSE(viewer->signalled());
+    EXPECT_EQ(viewer->output(),
               "the key stroke is: Q\nthe key stroke is: \x1b\nthe key stroke is:  \n");
 }
 
 TEST_F(Driving, PointerButtonsAndDragsBreakNothing) {
-    const Picture before = viewer.capture();
-    viewer.click(1);
-    viewer.click(3);
-    viewer.click(1, 120, -80);
+    const Picture before = viewer->capture();
+    viewer->click(1);
+    viewer->click(3);
+    viewer->click(1, 120, -80);
     press("grave");
     press("grave");
     press("grave");
     press("grave");
     const Picture after = press("grave");
     EXPECT_TRUE(after == before);
-    EXPECT_TRUE(viewer.running());
+    EXPECT_TRUE(viewer->running());
 }
 
 TEST_F(Driving, ResizingStretchesThePicture) {
     // The large box's front was 105 pixels square; it becomes half as wide and as tall.
     const Rect front{201, 400, 225, 450};
-    viewer.resize(350, 700);
-    const Picture picture = viewer.wait_for([&](const Picture& p) {
+    viewer->resize(350, 700);
+    const Picture picture = viewer->wait_for([&](const Picture& p) {
         return p.width() == 350 && p.height() == 700 && p.mismatch(front, red).empty();
     });
     ASSERT_EQ(picture.width(), 350);
@@ -114,9 +122,9 @@ TEST_F(Driving, ResizingStretchesThePicture) {
 }
 
 TEST_F(Driving, ClosingTheWindowEndsTheProcessWithoutACrash) {
-    viewer.close_window();
-    EXPECT_GE(viewer.wait_for_exit(), 0);
-    EXPECT_FALSE(viewer.signalled());
+    viewer->close_window();
+    EXPECT_GE(viewer->wait_for_exit(), 0);
+    EXPECT_FALSE(viewer->signalled());
 }
 
 }  // namespace

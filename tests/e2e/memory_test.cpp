@@ -1,50 +1,76 @@
 // The real program's resident memory stays flat while the scenes are built over and over.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
+#include <vector>
 
+#include "needs_display.h"
 #include "resident_memory.h"
 #include "viewer.h"
 
+extern char** environ;
+
 namespace {
 
-void press(const Viewer& viewer, const std::string& keysym, int times) {
-    for (int i = 0; i < times; ++i) viewer.key(keysym);
-}
+// Scene changes go in batches of five cycles through the scenes, each batch followed by "v".
+// The projection survives a scene change, so the batch ends on scene 0 in the next projection:
+// a picture that none of the frames before it can show, so when it appears every stroke before
+// it has been handled. Waiting for each batch keeps the viewer's backlog small: the X events of
+// strokes not yet read pile up in the viewer's own memory (4 MiB for 5000 strokes sent at
+// once), which is not the scenes' memory that this test measures.
+const int cycles_per_batch = 5, scenes = 5;
 
-TEST(Memory, FiveThousandSceneChangesGrowResidentMemoryByLessThanOneMebibyte) {
-    Viewer viewer;
+class Memory : public NeedsDisplay {};
+
+TEST_F(Memory, FiveThousandSceneChangesGrowResidentMemoryByLessThanOneMebibyte) {
+    // Mesa's software rasterizer draws on this thread alone: its helper threads each take
+    // memory when they first get work, whenever the scheduler gives it to them.
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) environment.push_back(*entry);
+    environment.push_back("LP_NUM_THREADS=0");
+    Viewer viewer({}, &environment);
     ASSERT_TRUE(viewer.wait_for_window()) << viewer.errors();
 
-    // Scene 0 in the three projections. The projection survives a scene change, so a run of
-    // scene changes that ends on scene 0, followed by "v", ends on a picture that none of the
-    // frames before it can show: when it appears, every stroke before it has been handled.
-    const Picture perspective = viewer.capture();
-    viewer.key("v");
-    const Picture orthographic = viewer.wait_for_change(perspective);
-    viewer.key("v");
-    const Picture far_near_plane = viewer.wait_for_change(orthographic);
-    ASSERT_FALSE(orthographic == perspective);
-    ASSERT_FALSE(far_near_plane == orthographic);
-    ASSERT_FALSE(far_near_plane == perspective);
+    // Scene 0 in the three projections.
+    std::vector<Picture> projections = {viewer.capture()};
+    for (int view = 1; view < 3; ++view) {
+        viewer.key("v");
+        projections.push_back(viewer.wait_for_change(projections.back()));
+    }
+    ASSERT_FALSE(projections[1] == projections[0]);
+    ASSERT_FALSE(projections[2] == projections[1]);
+    ASSERT_FALSE(projections[2] == projections[0]);
+    int view = 2;
+    auto batch = [&] {
+        for (int i = 0; i < cycles_per_batch * scenes; ++i) viewer.key("grave");
+        viewer.key("v");
+        view = (view + 1) % 3;
+        return viewer.wait_for_picture(projections[view]) == projections[view];
+    };
 
-    // One cycle first, so that whatever the first scene changes allocate once is counted before.
-    press(viewer, "grave", 5);
-    viewer.key("v");
-    ASSERT_TRUE(viewer.wait_for_picture(perspective) == perspective);
+    // One batch in each projection first, so that what the first frames of each scene in each
+    // projection allocate once, and the backlog of one batch, are counted before.
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(batch());
     const pid_t pid = viewer.process_id();
-    const long before = resident_memory(pid).current_kib;
-    ASSERT_GT(before, 0);
+    // Two runs of 5000 changes. Mesa still takes memory once now and then, at moments of its
+    // own (some 500 KiB, seen in about one run in five on a loaded machine); what the scenes
+    // leaked would show in both runs, such a one-off in one only.
+    const int changes = 5000;
+    std::vector<long> resident = {resident_memory(pid).current_kib};
+    for (int run = 0; run < 2; ++run) {
+        for (int done = 0; done < changes; done += cycles_per_batch * scenes) {
+            ASSERT_TRUE(batch()) << "the batch after " << done << " scene changes did not end";
+        }
+        resident.push_back(resident_memory(pid).current_kib);
+    }
+    ASSERT_GT(resident[0], 0);
+    ASSERT_GT(resident[2], 0);
 
-    press(viewer, "grave", 5000);
-    viewer.key("v");
-    ASSERT_TRUE(viewer.wait_for_picture(orthographic, Seconds(120)) == orthographic);
-    const long after = resident_memory(pid).current_kib;
-    ASSERT_GT(after, 0);
-
-    const long growth = after - before;
-    std::cout << "resident memory: " << before << " KiB before, " << after
-              << " KiB after 5000 scene changes, growth " << growth << " KiB\n";
+    const long growth = std::min(resident[1] - resident[0], resident[2] - resident[1]);
+    std::cout << "resident memory: " << resident[0] << ", " << resident[1] << " and " << resident[2]
+              << " KiB before and after each of two runs of " << changes
+              << " scene changes; growth in the lesser run " << growth << " KiB\n";
     RecordProperty("resident_growth_kib", std::to_string(growth));
     EXPECT_LT(growth, 1024);
     EXPECT_TRUE(viewer.running());

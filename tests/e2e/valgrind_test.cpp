@@ -2,10 +2,12 @@
 // swap, composition and projection and then quit: no memory errors and nothing definitely lost.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <regex>
 #include <sstream>
 
+#include "needs_display.h"
 #include "viewer.h"
 
 extern char** environ;
@@ -15,26 +17,28 @@ namespace {
 // Everything runs many times slower under valgrind.
 const Seconds slow(180);
 
-// One group of key strokes, and whether the picture is sure to change once they are handled.
-// Groups whose effect may not show are not waited for; the strokes are handled in order all
-// the same.
-struct Step {
-    std::vector<std::string> keys;
-    bool changes;
-};
+// A group of key strokes whose last key is sure to change the picture and whose other keys
+// change nothing that shows: when a new picture appears, every stroke of the group, and every
+// one before it, has been handled. A wait for a change after several strokes that each show
+// may end on a frame between them; the test then falls behind the viewer, and a later group can
+// end on the very picture that the test holds as the last one, and be waited for in vain.
+using Group = std::vector<std::string>;
 
-// Run in each of the five scenes, starting from the scene as built.
-const std::vector<Step> steps_in_each_scene = {
-    {{"n", "plus", "r", "t", "y", "8", "6"}, true},
-    // Back to the scene as built, with a few keys that do nothing visible on the way.
-    {{"R", "T", "Y", "2", "4", "minus", "N", "p", "Q", "space", "Escape", "Return"}, true},
-    // Where there are two pins slot 1 is selected now: pass the gels, hang it, move it there.
-    {{"s", "c", "plus"}, true},
-    {{"n", "plus"}, true},
-    {{"v"}, true},
-    {{"v", "v"}, false},
-    {{"grave"}, true},
-};
+// Turn and move the selected pin one way, then back; "minus" then brings the scene as built.
+// The roll goes there and back at once, for a roll of scene 3's flat label changes no pixel.
+const std::vector<Group> there = {{"n", "plus"}, {"t"}, {"y"}, {"8"}, {"6"}};
+const Group roll_and_back = {"r", "R"};
+const std::vector<Group> back = {{"T"}, {"Y"}, {"2"}, {"4"}};
+
+// Selection steps and keys that do nothing but write a line, then the selected pin moved.
+const Group unassigned_keys = {"N", "p", "Q", "space", "Escape", "Return", "plus"};
+
+// In scenes 0 and 1, which have two top-level pins, slot 1 is selected now: pass the gels, hang
+// it on the other box and move it there. In the others "s" and "c" need a second pin and do
+// nothing, so they go with the move.
+const int scenes_with_two_pins = 2;
+const std::vector<Group> pass_and_hang_two_pins = {{"s"}, {"c"}, {"plus"}, {"n", "plus"}};
+const std::vector<Group> pass_and_hang_one_pin = {{"s", "c", "plus"}, {"n", "plus"}};
 
 // The ERROR SUMMARY and LEAK SUMMARY lines of valgrind's report, for the test's output.
 std::string summary_of(const std::string& report) {
@@ -55,7 +59,19 @@ std::string summary_of(const std::string& report) {
     return out.str();
 }
 
-TEST(Valgrind, AFullSessionEndsWithNoMemoryErrorsAndNothingDefinitelyLost) {
+// Also skipped where valgrind is not installed.
+class Valgrind : public NeedsDisplay {
+protected:
+    void SetUp() override {
+        NeedsDisplay::SetUp();
+        if (IsSkipped()) return;
+        if (std::system("command -v valgrind >/dev/null 2>&1") != 0) {
+            GTEST_SKIP() << "valgrind is not installed";
+        }
+    }
+};
+
+TEST_F(Valgrind, AFullSessionEndsWithNoMemoryErrorsAndNothingDefinitelyLost) {
     // Mesa's simplest software renderer keeps the run short under valgrind.
     std::vector<std::string> environment;
     for (char** entry = environ; *entry != nullptr; ++entry) environment.push_back(*entry);
@@ -74,15 +90,38 @@ TEST(Valgrind, AFullSessionEndsWithNoMemoryErrorsAndNothingDefinitelyLost) {
     Viewer viewer({}, &environment, {}, valgrind);
     ASSERT_TRUE(viewer.wait_for_window(slow)) << viewer.errors();
 
-    Picture before = viewer.capture();
+    Picture now = viewer.capture();
+    auto group = [&](const Group& keys) {
+        for (const std::string& key : keys) viewer.key(key);
+        const Picture after = viewer.wait_for_change(now, slow);
+        const bool changed = !(after == now);
+        now = after;
+        return changed;
+    };
+    // A group that must bring `target` back; for it the last key need not show.
+    auto group_back_to = [&](const Group& keys, const Picture& target) {
+        for (const std::string& key : keys) viewer.key(key);
+        now = viewer.wait_for_picture(target, slow);
+        return now == target;
+    };
     for (int scene = 0; scene < 5; ++scene) {
-        for (const Step& step : steps_in_each_scene) {
-            for (const std::string& key : step.keys) viewer.key(key);
-            if (!step.changes) continue;
-            const Picture after = viewer.wait_for_change(before, slow);
-            ASSERT_FALSE(after == before) << "scene " << scene << ", step " << step.keys[0];
-            before = after;
+        SCOPED_TRACE("scene " + std::to_string(scene));
+        const Picture as_built = now;
+        // The three projections; the last "v" may not show, as projections 0 and 2 draw
+        // alike what lies beyond 10 units.
+        ASSERT_TRUE(group({"v"})) << "projection 1";
+        ASSERT_TRUE(group({"v"})) << "projection 2";
+        ASSERT_TRUE(group_back_to({"v"}, as_built)) << "projection 0";
+        for (const Group& keys : there) ASSERT_TRUE(group(keys)) << keys.back();
+        ASSERT_TRUE(group_back_to(roll_and_back, Picture(now))) << "the roll and back";
+        for (const Group& keys : back) ASSERT_TRUE(group(keys)) << keys.back();
+        ASSERT_TRUE(group_back_to({"minus"}, as_built)) << "back to the scene as built";
+        ASSERT_TRUE(group(unassigned_keys)) << "the move after the unassigned keys";
+        for (const Group& keys :
+             scene < scenes_with_two_pins ? pass_and_hang_two_pins : pass_and_hang_one_pin) {
+            ASSERT_TRUE(group(keys)) << keys.front();
         }
+        ASSERT_TRUE(group({"grave"})) << "the next scene";
     }
     viewer.key("q");
     const int status = viewer.wait_for_exit(slow);

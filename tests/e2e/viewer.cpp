@@ -45,7 +45,7 @@ std::string title_of(Display* display, Window window) {
     return title;
 }
 
-// The process that owns a window, when it says so through _NET_WM_PID.
+// The process that owns a window, when it says so through _NET_WM_PID; -1 when it does not.
 long pid_of(Display* display, Window window) {
     const Atom property = XInternAtom(display, "_NET_WM_PID", True);
     if (property == None) return -1;
@@ -102,12 +102,6 @@ Viewer::Viewer(std::vector<std::string> arguments, const std::vector<std::string
     err_fd = err_pipe[0];
     fcntl(out_fd, F_SETFL, O_NONBLOCK);
     fcntl(err_fd, F_SETFL, O_NONBLOCK);
-    // A server that is resetting after its last client left refuses connections for a moment.
-    const auto deadline = Clock::now() + std::chrono::seconds(5);
-    while ((display = XOpenDisplay(nullptr)) == nullptr && Clock::now() < deadline) {
-        std::this_thread::sleep_for(poll_interval);
-    }
-    XSetErrorHandler(ignore_x_error);
 }
 
 Viewer::~Viewer() {
@@ -120,6 +114,7 @@ Viewer::~Viewer() {
     }
     if (out_fd >= 0) close(out_fd);
     if (err_fd >= 0) close(err_fd);
+    grabber.reset();
     if (display == nullptr) return;
     // The server drops a window a moment after its program has ended; the next viewer started
     // must not find this one's.
@@ -129,6 +124,17 @@ Viewer::~Viewer() {
         std::this_thread::sleep_for(poll_interval);
     }
     XCloseDisplay(display);
+}
+
+void Viewer::open_display() {
+    if (display != nullptr) return;
+    // A server that is resetting after its last client left refuses connections for a moment.
+    const auto deadline = Clock::now() + std::chrono::seconds(5);
+    while ((display = XOpenDisplay(nullptr)) == nullptr) {
+        if (Clock::now() > deadline) throw std::runtime_error("cannot open the X display");
+        std::this_thread::sleep_for(poll_interval);
+    }
+    XSetErrorHandler(ignore_x_error);
 }
 
 void Viewer::drain() {
@@ -142,8 +148,8 @@ bool Viewer::running() {
     const pid_t done = waitpid(pid, &raw, WNOHANG);
     if (done == 0) return true;
     if (done == pid) {
-        ended_by_signal = WIFSIGNALED(raw);
-        status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+        end_signal = WIFSIGNALED(raw) ? WTERMSIG(raw) : 0;
+        status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + end_signal;
     }
     pid = -1;
     drain();
@@ -158,6 +164,20 @@ int Viewer::wait_for_exit(Seconds limit) {
         std::this_thread::sleep_for(poll_interval);
     }
     return status;
+}
+
+std::string Viewer::how_it_ended() {
+    if (running()) return {};
+    std::string how = end_signal != 0
+                          ? "the viewer died (signal " + std::to_string(end_signal) + ")"
+                          : "the viewer exited with status " + std::to_string(status);
+    if (!err.empty()) how += "; its standard error: " + err;
+    return how;
+}
+
+void Viewer::expect_running() {
+    const std::string how = how_it_ended();
+    if (!how.empty()) throw std::runtime_error(how);
 }
 
 const std::string& Viewer::output() {
@@ -176,7 +196,13 @@ const std::string& Viewer::errors() {
     return err;
 }
 
+long Viewer::window_owner() {
+    open_display();
+    return pid_of(display, win);
+}
+
 bool Viewer::find_window() {
+    open_display();
     Window root_return, parent, *children = nullptr;
     unsigned int count = 0;
     if (!XQueryTree(display, DefaultRootWindow(display), &root_return, &parent, &children,
@@ -198,12 +224,13 @@ bool Viewer::find_window() {
 }
 
 bool Viewer::wait_for_window(Seconds limit) {
-    if (display == nullptr) return false;
+    expect_running();
     const auto deadline = Clock::now() + limit;
     auto in_time = [&] {
         drain();
         std::this_thread::sleep_for(poll_interval);
-        return Clock::now() < deadline && running();
+        expect_running();
+        return Clock::now() < deadline;
     };
     while (!find_window()) {
         if (!in_time()) return false;
@@ -232,35 +259,24 @@ bool Viewer::wait_for_window(Seconds limit) {
     }
 }
 
-Picture Viewer::capture() const {
+Picture Viewer::capture() {
+    expect_running();
     XWindowAttributes a;
-    if (!XGetWindowAttributes(display, win, &a)) return {};
-    XImage* image = XGetImage(display, win, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
-    if (image == nullptr) return {};
-    std::vector<unsigned char> rgb;
-    rgb.reserve(static_cast<size_t>(a.width) * a.height * 3);
-    auto channel = [](unsigned long pixel, unsigned long mask) {
-        int shift = 0;
-        while (mask != 0 && (mask & 1) == 0) {
-            mask >>= 1;
-            ++shift;
+    Picture picture;
+    open_display();
+    if (XGetWindowAttributes(display, win, &a)) {
+        if (grabber == nullptr || grabber->width() != a.width || grabber->height() != a.height) {
+            grabber.reset();
+            grabber = std::make_unique<WindowGrab>(display, win, a.width, a.height);
         }
-        return static_cast<unsigned char>((pixel >> shift) & 0xff);
-    };
-    for (int y = 0; y < a.height; ++y) {
-        for (int x = 0; x < a.width; ++x) {
-            const unsigned long pixel = XGetPixel(image, x, y);
-            rgb.push_back(channel(pixel, image->red_mask));
-            rgb.push_back(channel(pixel, image->green_mask));
-            rgb.push_back(channel(pixel, image->blue_mask));
-        }
+        picture = grabber->grab();
     }
-    XDestroyImage(image);
-    return Picture(a.width, a.height, std::move(rgb));
+    // A window that cannot be read may have gone with its process.
+    if (picture.width() == 0) expect_running();
+    return picture;
 }
 
-Picture Viewer::wait_for(const std::function<bool(const Picture&)>& condition,
-                         Seconds limit) const {
+Picture Viewer::wait_for(const std::function<bool(const Picture&)>& condition, Seconds limit) {
     const auto deadline = Clock::now() + limit;
     Picture now = capture();
     while (!condition(now) && Clock::now() < deadline) {
@@ -270,15 +286,16 @@ Picture Viewer::wait_for(const std::function<bool(const Picture&)>& condition,
     return now;
 }
 
-Picture Viewer::wait_for_change(const Picture& before, Seconds limit) const {
+Picture Viewer::wait_for_change(const Picture& before, Seconds limit) {
     return wait_for([&](const Picture& now) { return !(now == before); }, limit);
 }
 
-Picture Viewer::wait_for_picture(const Picture& target, Seconds limit) const {
+Picture Viewer::wait_for_picture(const Picture& target, Seconds limit) {
     return wait_for([&](const Picture& now) { return now == target; }, limit);
 }
 
-void Viewer::key(const std::string& keysym_name) const {
+void Viewer::key(const std::string& keysym_name) {
+    open_display();
     const KeySym keysym = XStringToKeysym(keysym_name.c_str());
     const KeyCode code = XKeysymToKeycode(display, keysym);
     if (keysym == NoSymbol || code == 0) throw std::runtime_error("no key for " + keysym_name);
@@ -296,7 +313,8 @@ void Viewer::key(const std::string& keysym_name) const {
     XSync(display, False);
 }
 
-void Viewer::click(int button, int dx, int dy) const {
+void Viewer::click(int button, int dx, int dy) {
+    open_display();
     XWindowAttributes a;
     XGetWindowAttributes(display, win, &a);
     const int x = a.x + a.width / 2, y = a.y + a.height / 2;
@@ -313,12 +331,14 @@ void Viewer::click(int button, int dx, int dy) const {
     XSync(display, False);
 }
 
-void Viewer::resize(int width, int height) const {
+void Viewer::resize(int width, int height) {
+    open_display();
     XResizeWindow(display, win, static_cast<unsigned>(width), static_cast<unsigned>(height));
     XSync(display, False);
 }
 
-void Viewer::close_window() const {
+void Viewer::close_window() {
+    open_display();
     XEvent event;
     std::memset(&event, 0, sizeof event);
     event.xclient.type = ClientMessage;

@@ -1,6 +1,8 @@
 // Drives the real ostrel binary through the X server, as a person at the keyboard would:
 // starts it, finds its window, sends keys and pointer events through XTEST, captures the
-// window's picture and ends the process. Every wait is for a condition and has a bound.
+// window's picture and ends the process. Every wait is for a condition and has a bound. Once
+// the process has ended, every look at its window throws std::runtime_error saying how it
+// ended ("the viewer died (signal 11)", "the viewer exited with status 1").
 #pragma once
 
 #include <X11/Xlib.h>
@@ -8,10 +10,12 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "picture.h"
+#include "window_grab.h"
 
 using Seconds = std::chrono::duration<double>;
 
@@ -31,34 +35,40 @@ public:
     // Waits until the window titled "Ostrel" is mapped at 700 x 700, moves it to the screen's
     // corner, and waits for its first frame. False when that does not happen in time.
     bool wait_for_window(Seconds limit = Seconds(20));
+    // The process that says it owns the window (its _NET_WM_PID), or -1 when none says so.
+    long window_owner();
 
     // How long every wait sleeps between two looks; 20 ms unless set.
     void set_poll_interval(Seconds interval) { poll_interval = interval; }
 
-    Picture capture() const;
+    Picture capture();
     // Captures until the picture meets the condition; returns the last capture either way.
     Picture wait_for(const std::function<bool(const Picture&)>& condition,
-                     Seconds limit = Seconds(10)) const;
-    // Captures until the picture differs from `before`.
-    Picture wait_for_change(const Picture& before, Seconds limit = Seconds(10)) const;
+                     Seconds limit = Seconds(10));
+    // Captures until the picture differs from `before`. Only a picture that the last key sent
+    // alone can bring tells that every key before it has been handled: a wait for a change
+    // after several keys that each change the picture may end on a frame between them.
+    Picture wait_for_change(const Picture& before, Seconds limit = Seconds(10));
     // Captures until the picture equals `target`; returns the last capture either way.
-    Picture wait_for_picture(const Picture& target, Seconds limit = Seconds(10)) const;
+    Picture wait_for_picture(const Picture& target, Seconds limit = Seconds(10));
 
     // Sends one key stroke for an X keysym name ("n", "plus", "grave", "Escape"), with Shift
     // when the keysym needs it, the pointer over the window.
-    void key(const std::string& keysym) const;
+    void key(const std::string& keysym);
     // Presses and releases a pointer button over the window, dragging by (dx, dy) between.
-    void click(int button, int dx = 0, int dy = 0) const;
+    void click(int button, int dx = 0, int dy = 0);
     // Asks the window to take a new size, as a window manager would.
-    void resize(int width, int height) const;
+    void resize(int width, int height);
     // Asks the window to close, as a window manager's close button does.
-    void close_window() const;
+    void close_window();
 
     // Waits for the process to end: its exit status, or -1 when it is still running.
     // `signalled` tells whether a signal ended it.
     int wait_for_exit(Seconds limit = Seconds(10));
-    bool signalled() const { return ended_by_signal; }
+    bool signalled() const { return end_signal != 0; }
     bool running();
+    // How the process ended, as the exception of a look at its window says; empty while it runs.
+    std::string how_it_ended();
     // Everything the process wrote so far.
     const std::string& output();
     // Stops reading the process's standard output and closes the pipe, as a reader that goes
@@ -72,14 +82,19 @@ public:
 
 private:
     void drain();
+    // Opens the connection to the X server on the first look at the window.
+    void open_display();
+    // Throws, saying how, when the process has ended.
+    void expect_running();
     bool find_window();
 
     pid_t pid = -1;
     int out_fd = -1, err_fd = -1;
     std::string out, err;
     int status = -1;
-    bool ended_by_signal = false;
+    int end_signal = 0;
     Display* display = nullptr;
     Window win = 0;
+    std::unique_ptr<WindowGrab> grabber;
     Seconds poll_interval = Seconds(0.02);
 };

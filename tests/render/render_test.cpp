@@ -1,13 +1,41 @@
 // What the real renderer draws for chosen states of the world, read back pixel by pixel.
+#include <GL/glu.h>
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
+#include <string>
 
+#include "needs_display.h"
 #include "render_window.h"
 #include "world/commands.h"
 
 namespace {
+
+class RealRenderer : public NeedsDisplay {};
+
+// The GL errors raised since the last look, by name; empty when there were none.
+std::string gl_errors() {
+    std::string errors;
+    for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError()) {
+        errors += std::string(errors.empty() ? "" : ", ") +
+                  reinterpret_cast<const char*>(gluErrorString(error));
+    }
+    return errors;
+}
+
+// Every frame the tests look at is checked for GL errors.
+Picture frame(int scene, int view) {
+    const Picture picture = render_scene(scene, view);
+    EXPECT_EQ(gl_errors(), "") << "GL errors in the frame of scene " << scene << ", view " << view;
+    return picture;
+}
+
+Picture frame_again() {
+    const Picture picture = render_current();
+    EXPECT_EQ(gl_errors(), "") << "GL errors in the frame";
+    return picture;
+}
 
 // In projection 1 one scene unit is 35 pixels and the eye's axis meets the window's centre.
 const int centre_pixel = 350, unit = 35;
@@ -22,24 +50,24 @@ void expect_region(const Picture& picture, const Rect& rect, const Colour& colou
     EXPECT_EQ(picture.mismatch(rect, colour), "") << what;
 }
 
-TEST(RealRenderer, EmptyWorldIsPlainWhite) {
+TEST_F(RealRenderer, EmptyWorldIsPlainWhite) {
     for (int scene : {5, -1}) {
-        const Picture picture = render_scene(scene, 0);
+        const Picture picture = frame(scene, 0);
         ASSERT_EQ(picture.width(), 700);
         ASSERT_EQ(picture.height(), 700);
         expect_region(picture, {0, 0, 700, 700}, white, "the whole window");
     }
 }
 
-TEST(RealRenderer, SceneOneUnitBoxFillsTheLowerRightQuarterInPerspective) {
-    const Picture picture = render_scene(1, 0);
+TEST_F(RealRenderer, SceneOneUnitBoxFillsTheLowerRightQuarterInPerspective) {
+    const Picture picture = frame(1, 0);
     expect_region(picture, {350, 350, 700, 700}, red, "lower-right quarter");
     EXPECT_EQ(picture.count({340, 350, 348, 700}, red), 0) << "left of the quarter";
     EXPECT_EQ(picture.count({350, 340, 700, 348}, red), 0) << "above the quarter";
 }
 
-TEST(RealRenderer, SceneOneUnitBoxIsA35PixelSquareInOrthographic) {
-    const Picture picture = render_scene(1, 1);
+TEST_F(RealRenderer, SceneOneUnitBoxIsA35PixelSquareInOrthographic) {
+    const Picture picture = frame(1, 1);
     expect_region(picture, {350, 350, 385, 385}, red, "the square");
     expect_region(picture, {387, 340, 400, 400}, white, "right of the square");
     expect_region(picture, {340, 387, 400, 400}, white, "below the square");
@@ -47,16 +75,16 @@ TEST(RealRenderer, SceneOneUnitBoxIsA35PixelSquareInOrthographic) {
     expect_region(picture, {300, 300, 400, 349}, white, "above the square");
 }
 
-TEST(RealRenderer, SceneOneUnitBoxIsNearerThanTheNearPlaneOfProjectionTwo) {
-    const Picture picture = render_scene(1, 2);
+TEST_F(RealRenderer, SceneOneUnitBoxIsNearerThanTheNearPlaneOfProjectionTwo) {
+    const Picture picture = frame(1, 2);
     expect_region(picture, {350, 350, 700, 700}, white, "lower-right quarter");
     // The large box is still drawn, to the left.
     EXPECT_GT(picture.count({0, 0, 350, 700}, white), 0);
     EXPECT_LT(picture.count({0, 0, 350, 700}, white), 350 * 700);
 }
 
-TEST(RealRenderer, SceneZeroOrthographicShowsTheLargeBoxAndItsUnitBoxes) {
-    const Picture picture = render_scene(0, 1);
+TEST_F(RealRenderer, SceneZeroOrthographicShowsTheLargeBoxAndItsUnitBoxes) {
+    const Picture picture = frame(0, 1);
     // The large box spans x 0 to 3 and y -3 to 0; its front is red. Each unit box shows the
     // eye the face that its face frame turns towards +Z.
     expect_region(picture, units(1, -3, 3, 0), red, "the large box's front");
@@ -71,8 +99,8 @@ TEST(RealRenderer, SceneZeroOrthographicShowsTheLargeBoxAndItsUnitBoxes) {
     expect_region(picture, units(3, -3, 5, -1), white, "right of the large box");
 }
 
-TEST(RealRenderer, SceneThreeLabelRunsRightFromTheCentreOnTheBaseline) {
-    const Picture picture = render_scene(3, 0);
+TEST_F(RealRenderer, SceneThreeLabelRunsRightFromTheCentreOnTheBaseline) {
+    const Picture picture = frame(3, 0);
     EXPECT_GT(picture.count({350, 335, 370, 351}, black), 0) << "the first letters";
     EXPECT_GT(picture.count({410, 335, 460, 351}, black), 0) << "the last letters";
     EXPECT_GT(picture.count({350, 346, 460, 351}, black), 0) << "strokes on the baseline";
@@ -105,10 +133,10 @@ Vec composed_unit_box_centre() {
     return {turned[0] - 10, turned[1], turned[2] - 15};
 }
 
-TEST(RealRenderer, ComposedUnitBoxLeavesTheEyeForTheLargeBoxsTop) {
-    const Picture before = render_scene(1, 0);
+TEST_F(RealRenderer, ComposedUnitBoxLeavesTheEyeForTheLargeBoxsTop) {
+    const Picture before = frame(1, 0);
     compose_pins();
-    const Picture after = render_current();
+    const Picture after = frame_again();
 
     const Vec centre = composed_unit_box_centre();
     const double distance = -centre[2], scale = centre_pixel / distance;
@@ -129,10 +157,10 @@ TEST(RealRenderer, ComposedUnitBoxLeavesTheEyeForTheLargeBoxsTop) {
     EXPECT_EQ(after.mismatch({500, 500, 700, 700}, white), "");
 }
 
-TEST(RealRenderer, ComposedUnitBoxIsBeyondTheOrthographicView) {
-    const Picture before = render_scene(1, 1);
+TEST_F(RealRenderer, ComposedUnitBoxIsBeyondTheOrthographicView) {
+    const Picture before = frame(1, 1);
     compose_pins();
-    const Picture after = render_current();
+    const Picture after = frame_again();
     // Its centre lies at x -11.2, beyond the view's edge at -10; only the eye's square empties.
     EXPECT_LT(composed_unit_box_centre()[0] + 0.87, -10);
     EXPECT_EQ(after.mismatch({350, 350, 385, 385}, white), "");

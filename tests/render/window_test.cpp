@@ -2,11 +2,14 @@
 #include <GL/freeglut.h>
 #include <gtest/gtest.h>
 
+#include "needs_display.h"
 #include "render_window.h"
 
 namespace {
 
-TEST(RealWindow, IsRgbDoubleBufferedWithADepthBufferAt700By700) {
+class RealWindow : public NeedsDisplay {};
+
+TEST_F(RealWindow, IsRgbDoubleBufferedWithADepthBufferAt700By700) {
     open_viewer_window();
     EXPECT_EQ(glutGet(GLUT_WINDOW_RGBA), 1);
     EXPECT_EQ(glutGet(GLUT_WINDOW_DOUBLEBUFFER), 1);

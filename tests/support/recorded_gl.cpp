@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <stdexcept>
+#include <string>
 
 namespace recorded_gl {
 namespace {
@@ -27,6 +29,14 @@ void record(const char* name, std::initializer_list<double> args = {}, const cha
 
 std::vector<Matrix>& current_stack() {
     return matrix_mode == GL_PROJECTION ? projection_stack : modelview_stack;
+}
+
+// The depths that every GL offers at least; code that fits them works on any GL. A push beyond
+// or a pop below is a fault that a real GL would only flag in glGetError, so here it throws.
+const size_t modelview_limit = 32, projection_limit = 2;
+
+std::string current_stack_name() {
+    return matrix_mode == GL_PROJECTION ? "projection" : "model-view";
 }
 
 Matrix multiply(const Matrix& a, const Matrix& b) {
@@ -113,13 +123,22 @@ void glLoadIdentity() {
 }
 
 void glPushMatrix() {
+    const size_t limit = matrix_mode == GL_PROJECTION ? projection_limit : modelview_limit;
+    if (current_stack().size() == limit) {
+        throw std::logic_error("glPushMatrix: the " + current_stack_name() +
+                               " stack overflows its " + std::to_string(limit) + " matrices");
+    }
     record("glPushMatrix");
     current_stack().push_back(current_stack().back());
 }
 
 void glPopMatrix() {
+    if (current_stack().size() == 1) {
+        throw std::logic_error("glPopMatrix: the " + current_stack_name() +
+                               " stack underflows, nothing was pushed");
+    }
     record("glPopMatrix");
-    if (current_stack().size() > 1) current_stack().pop_back();
+    current_stack().pop_back();
 }
 
 void glTranslatef(GLfloat x, GLfloat y, GLfloat z) {

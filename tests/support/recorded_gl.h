@@ -1,6 +1,7 @@
 // A recording stand-in for the GL, GLU and GLUT entry points the viewer calls. It records every
 // call with its arguments and keeps the two matrix stacks, so a test can see exact call orders
 // and where each vertex lands in eye space.
+// glPushMatrix and glPopMatrix throw std::logic_error on a stack overflow or underflow.
 #pragma once
 
 #include <array>

@@ -1,13 +1,13 @@
 // The Windows build, run under Wine, draws what the native viewer draws for the same keys, and
 // ends as it does. script/test-windows unpacks the zip and names its ostrel.exe in
 // OSTREL_WINDOWS_EXE; Wine's own settings (WINEPREFIX, WINEDEBUG) come from there too.
-#include <X11/Xatom.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "needs_display.h"
 #include "viewer.h"
 
 namespace {
@@ -40,26 +40,6 @@ std::string windows_exe() {
 
 Viewer start_under_wine() { return Viewer({}, nullptr, windows_exe(), {"wine"}); }
 
-// Wine names the process that owns a window in _NET_WM_PID, the native viewer does not: a
-// window owned by the process under Wine is known to be the Windows program's.
-bool owned_by(Window window, pid_t pid) {
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) return false;
-    const Atom property = XInternAtom(display, "_NET_WM_PID", True);
-    Atom type;
-    int format;
-    unsigned long count, after;
-    unsigned char* data = nullptr;
-    bool owned = property != None &&
-                 XGetWindowProperty(display, window, property, 0, 1, False, XA_CARDINAL, &type,
-                                    &format, &count, &after, &data) == Success &&
-                 data != nullptr && count == 1 &&
-                 static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data)) == pid;
-    if (data != nullptr) XFree(data);
-    XCloseDisplay(display);
-    return owned;
-}
-
 int differing_pixels(const Picture& a, const Picture& b) {
     if (a.width() != b.width() || a.height() != b.height()) return -1;
     int count = 0;
@@ -72,9 +52,11 @@ int differing_pixels(const Picture& a, const Picture& b) {
     return count;
 }
 
-class UnderWine : public testing::Test {
+class UnderWine : public NeedsDisplay {
 protected:
     void SetUp() override {
+        NeedsDisplay::SetUp();
+        if (IsSkipped()) return;
         ASSERT_FALSE(windows_exe().empty()) << "OSTREL_WINDOWS_EXE names no ostrel.exe: run these "
                                                "tests through script/test-windows";
     }
@@ -103,7 +85,9 @@ TEST_P(SameKeys, DrawTheNativePictures) {
 
     Viewer viewer = start_under_wine();
     ASSERT_TRUE(viewer.wait_for_window(wine_start)) << viewer.errors();
-    ASSERT_TRUE(owned_by(viewer.window(), viewer.process_id()));
+    // Wine names the process that owns a window in _NET_WM_PID, the native viewer does not: a
+    // window owned by the process under Wine is known to be the Windows program's.
+    ASSERT_EQ(viewer.window_owner(), viewer.process_id());
     for (size_t i = 0; i < native.size(); ++i) {
         if (i > 0) {
             for (const std::string& key : sequence.steps[i - 1]) viewer.key(key);
