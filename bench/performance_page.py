@@ -155,7 +155,7 @@ def spread(run, statistics):
 def processes(figures, runs, _parts):
     """Start-up, key to picture and memory, each against the floor program."""
     columns = ("min", "median", "max")
-    programs = (("`build/ostrel`", "ostrel"), ("floor", "floor"))
+    programs = (("ostrel", "ostrel"), ("floor", "floor"))
     for measure in ("start_up", "key_to_picture"):
         ostrel, floor = runs[f"{measure}/ostrel"], runs[f"{measure}/floor"]
         figures[f"{measure}_table"] = table(
