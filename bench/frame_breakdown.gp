@@ -1,5 +1,5 @@
 # The four kinds of scene-0 frame, each adding one thing to the one before, as bars of their
-# median time with the middle half of the frames marked. script/bench runs it:
+# median time with the middle half of the repetitions marked. script/bench runs it:
 #   gnuplot -e "data='IN.dat'; output='OUT.svg'" bench/frame_breakdown.gp
 set encoding utf8
 set terminal svg size 640,400 font "sans,12" background rgb "white"
@@ -7,7 +7,7 @@ set output output
 set datafile separator "\t"
 set title "From clear and swap to the viewer's display() of scene 0"
 set ylabel "frame time (ms)"
-set xlabel "bars: the median; whiskers: the middle half of the frames"
+set xlabel "bars: the median; whiskers: the middle half of the repetitions"
 set yrange [0:*]
 # Room above the highest whisker for its label.
 set offsets 0, 0, graph 0.12, 0

@@ -2,31 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <vector>
 
 #include "needs_display.h"
+#include "resident_memory.h"
 #include "viewer.h"
 
 extern char** environ;
 
 namespace {
-
-// VmRSS of the process, in KiB; -1 when it cannot be read.
-long resident_kib(pid_t pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) != 0) continue;
-        std::istringstream fields(line.substr(6));
-        long kib = -1;
-        fields >> kib;
-        return kib;
-    }
-    return -1;
-}
 
 // Scene changes go in batches of five cycles through the scenes, each batch followed by "v".
 // The projection survives a scene change, so the batch ends on scene 0 in the next projection:
@@ -72,12 +57,12 @@ TEST_F(Memory, FiveThousandSceneChangesGrowResidentMemoryByLessThanOneMebibyte) 
     // own (some 500 KiB, seen in about one run in five on a loaded machine); what the scenes
     // leaked would show in both runs, such a one-off in one only.
     const int changes = 5000;
-    std::vector<long> resident = {resident_kib(pid)};
+    std::vector<long> resident = {resident_memory(pid).current_kib};
     for (int run = 0; run < 2; ++run) {
         for (int done = 0; done < changes; done += cycles_per_batch * scenes) {
             ASSERT_TRUE(batch()) << "the batch after " << done << " scene changes did not end";
         }
-        resident.push_back(resident_kib(pid));
+        resident.push_back(resident_memory(pid).current_kib);
     }
     ASSERT_GT(resident[0], 0);
     ASSERT_GT(resident[2], 0);
