@@ -21,8 +21,6 @@
 #include "viewer.h"
 #include "window_grab.h"
 
-extern char** environ;
-
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -104,14 +102,6 @@ TEST_F(Desktop, TheWindowCarriesTheClassOfTheMenuEntryAndTheIcon) {
     XCloseDisplay(display);
 }
 
-std::vector<std::string> environment_without_display() {
-    std::vector<std::string> out;
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        if (std::strncmp(*entry, "DISPLAY=", 8) != 0) out.push_back(*entry);
-    }
-    return out;
-}
-
 TEST(CommandLine, HelpAndVersionAsTheFirstArgumentNeedNoDisplay) {
     struct Case {
         std::vector<std::string> arguments;
@@ -125,7 +115,7 @@ TEST(CommandLine, HelpAndVersionAsTheFirstArgumentNeedNoDisplay) {
         {{"-h"}, nullptr},
         {{"--versions"}, nullptr},
     };
-    const std::vector<std::string> environment = environment_without_display();
+    const std::vector<std::string> environment = environment_with({"DISPLAY"});
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.arguments));
         Viewer viewer(c.arguments, &environment);
@@ -166,11 +156,7 @@ TEST_F(Desktop, LinesReachAPipeWhileTheViewerRuns) {
     Viewer viewer;  // its standard output is a pipe
     ASSERT_TRUE(viewer.wait_for_window()) << viewer.errors();
     send_lines_and_wait(viewer);
-    const auto deadline = Clock::now() + std::chrono::seconds(10);
-    while (viewer.output() != lines && Clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    EXPECT_EQ(viewer.output(), lines);
+    EXPECT_EQ(viewer.wait_for_output([](const std::string& out) { return out == lines; }), lines);
     EXPECT_TRUE(viewer.running());
 }
 

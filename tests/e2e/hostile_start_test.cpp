@@ -2,25 +2,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstring>
-#include <thread>
-
 #include "needs_display.h"
 #include "viewer.h"
 
-extern char** environ;
-
 namespace {
-
-// This process's environment, less DISPLAY, with `display` as DISPLAY when it is given.
-std::vector<std::string> environment_with_display(const char* display) {
-    std::vector<std::string> out;
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        if (std::strncmp(*entry, "DISPLAY=", 8) != 0) out.push_back(*entry);
-    }
-    if (display != nullptr) out.push_back(std::string("DISPLAY=") + display);
-    return out;
-}
 
 // 600 unassigned keys, whose lines go nowhere useful; then a grave accent must still bring
 // scene 1, whose unit box fills the lower-right quarter, and "q" must end the viewer with 0.
@@ -51,11 +36,8 @@ TEST_F(HostileStart, WhenTheReaderOfItsOutputGoesAwayItKeepsWorking) {
     // More lines than the output buffer holds, so that some reach the reader; then it leaves,
     // as the reader of `ostrel | head -c 1` does.
     for (int i = 0; i < 400; ++i) viewer.key("Q");
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (viewer.output().empty() && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    ASSERT_NE(viewer.output(), "") << "no output reached the reader";
+    ASSERT_NE(viewer.wait_for_output([](const std::string& out) { return !out.empty(); }), "")
+        << "no output reached the reader";
     viewer.close_output();
     expect_it_keeps_working(viewer);
 }
@@ -69,7 +51,8 @@ TEST(WithoutAnXServer, ItFailsWithGlutsMessageAndNoCrash) {
     const Case cases[] = {{"no DISPLAY", nullptr}, {"a DISPLAY with no server", ":99999"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::vector<std::string> environment = environment_with_display(c.display);
+        const std::vector<std::string> environment = environment_with(
+            {c.display != nullptr ? std::string("DISPLAY=") + c.display : "DISPLAY"});
         Viewer viewer({}, &environment);
         const int status = viewer.wait_for_exit(Seconds(20));
         ASSERT_NE(status, -1) << "still running";

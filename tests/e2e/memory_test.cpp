@@ -9,8 +9,6 @@
 #include "resident_memory.h"
 #include "viewer.h"
 
-extern char** environ;
-
 namespace {
 
 // Scene changes go in batches of five cycles through the scenes, each batch followed by "v".
@@ -26,9 +24,7 @@ class Memory : public NeedsDisplay {};
 TEST_F(Memory, FiveThousandSceneChangesGrowResidentMemoryByLessThanOneMebibyte) {
     // Mesa's software rasterizer draws on this thread alone: its helper threads each take
     // memory when they first get work, whenever the scheduler gives it to them.
-    std::vector<std::string> environment;
-    for (char** entry = environ; *entry != nullptr; ++entry) environment.push_back(*entry);
-    environment.push_back("LP_NUM_THREADS=0");
+    const std::vector<std::string> environment = environment_with({"LP_NUM_THREADS=0"});
     Viewer viewer({}, &environment);
     ASSERT_TRUE(viewer.wait_for_window()) << viewer.errors();
 

@@ -10,8 +10,6 @@
 #include "needs_display.h"
 #include "viewer.h"
 
-extern char** environ;
-
 namespace {
 
 // Everything runs many times slower under valgrind.
@@ -73,10 +71,8 @@ protected:
 
 TEST_F(Valgrind, AFullSessionEndsWithNoMemoryErrorsAndNothingDefinitelyLost) {
     // Mesa's simplest software renderer keeps the run short under valgrind.
-    std::vector<std::string> environment;
-    for (char** entry = environ; *entry != nullptr; ++entry) environment.push_back(*entry);
-    environment.push_back("LIBGL_ALWAYS_SOFTWARE=1");
-    environment.push_back("GALLIUM_DRIVER=softpipe");
+    const std::vector<std::string> environment =
+        environment_with({"LIBGL_ALWAYS_SOFTWARE=1", "GALLIUM_DRIVER=softpipe"});
     const std::vector<std::string> valgrind = {
         "valgrind",
         "--error-exitcode=99",

@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <thread>
@@ -70,6 +71,23 @@ long pid_of(Display* display, Window window) {
 int ignore_x_error(Display*, XErrorEvent*) { return 0; }
 
 }  // namespace
+
+extern char** environ;
+
+std::vector<std::string> environment_with(const std::vector<std::string>& changes) {
+    std::vector<std::string> out;
+    for (char** entry = environ; *entry != nullptr; ++entry) out.push_back(*entry);
+    for (const std::string& change : changes) {
+        const std::string name = change.substr(0, change.find('='));
+        out.erase(std::remove_if(out.begin(), out.end(),
+                                 [&](const std::string& entry) {
+                                     return entry.compare(0, name.size() + 1, name + "=") == 0;
+                                 }),
+                  out.end());
+        if (change.size() > name.size()) out.push_back(change);
+    }
+    return out;
+}
 
 Viewer::Viewer(std::vector<std::string> arguments, const std::vector<std::string>* environment,
                const std::string& binary, const std::vector<std::string>& wrapper) {
@@ -182,6 +200,15 @@ void Viewer::expect_running() {
 
 const std::string& Viewer::output() {
     drain();
+    return out;
+}
+
+const std::string& Viewer::wait_for_output(const std::function<bool(const std::string&)>& condition,
+                                           Seconds limit) {
+    const auto deadline = Clock::now() + limit;
+    while (!condition(output()) && Clock::now() < deadline) {
+        std::this_thread::sleep_for(poll_interval);
+    }
     return out;
 }
 

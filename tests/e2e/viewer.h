@@ -19,6 +19,10 @@
 
 using Seconds = std::chrono::duration<double>;
 
+// This process's environment with `changes` made to it, for a Viewer to start in: each
+// "NAME=value" sets NAME, each bare "NAME" removes it.
+std::vector<std::string> environment_with(const std::vector<std::string>& changes);
+
 class Viewer {
 public:
     // Starts the binary with these arguments; `environment` replaces the process's own when
@@ -71,6 +75,9 @@ public:
     std::string how_it_ended();
     // Everything the process wrote so far.
     const std::string& output();
+    // Reads the process's output until it meets the condition; returns what was read either way.
+    const std::string& wait_for_output(const std::function<bool(const std::string&)>& condition,
+                                       Seconds limit = Seconds(10));
     // Stops reading the process's standard output and closes the pipe, as a reader that goes
     // away does; output() then holds what was read before.
     void close_output();
