@@ -3,11 +3,12 @@
 
 #include <vector>
 
-// One key: its character, what it does in words, and the command it runs. Every document that
-// lists the keys (the README, the manual page, the web page, the Windows readme) lists them in
-// this table's order with exactly these words; a unit test holds them to it.
+// One key: its character, its name in words, what it does in words, and the command it runs.
+// The rows are in shell/key_table.inc, from which the build also makes every document that
+// lists the keys.
 struct Binding {
     unsigned char key;
+    const char* name;
     const char* words;
     void (*command)();
 };
