@@ -72,6 +72,10 @@ TEST_F(Desktop, TheWindowCarriesTheClassOfTheMenuEntryAndTheIcon) {
     const std::string hint(bytes.begin(), bytes.end());
     EXPECT_EQ(hint, std::string("ostrel\0Ostrel\0", 14));
     EXPECT_EQ(desktop_entry_value("StartupWMClass"), hint.substr(0, hint.find('\0')));
+#ifndef OSTREL_WINDOW_ICON
+    XCloseDisplay(display);
+    GTEST_SKIP() << "this build left the window's icon out (rsvg-convert or ImageMagick missing)";
+#endif
 
     // Each size is its width, its height and then its pixels as 0xAARRGGBB.
     const std::vector<unsigned long> icon = property(display, viewer.window(), "_NET_WM_ICON");
@@ -160,24 +164,39 @@ TEST_F(Desktop, LinesReachAPipeWhileTheViewerRuns) {
     EXPECT_TRUE(viewer.running());
 }
 
+// A file made in the tests' temporary folder, removed however the test ends.
+struct TemporaryFile {
+    TemporaryFile() {
+        std::string pattern = testing::TempDir() + "ostrel-lines-XXXXXX";
+        const int fd = mkstemp(pattern.data());
+        if (fd >= 0) {
+            close(fd);
+            path = pattern;
+        }
+    }
+    ~TemporaryFile() {
+        if (!path.empty()) std::remove(path.c_str());
+    }
+    std::string path;
+};
+
 TEST_F(Desktop, LinesWrittenToAFileSurviveASigterm) {
-    char path[] = "/tmp/ostrel-lines-XXXXXX";
-    const int fd = mkstemp(path);
-    ASSERT_NE(fd, -1);
-    close(fd);
+    const TemporaryFile file;
+    ASSERT_NE(file.path, "") << "cannot make a file in " << testing::TempDir();
     {
-        Viewer viewer({}, nullptr, {}, {"sh", "-c", std::string("exec \"$0\" >") + path});
+        const std::vector<std::string> environment =
+            environment_with({"OSTREL_LINES=" + file.path});
+        Viewer viewer({}, &environment, {}, {"sh", "-c", "exec \"$0\" >\"$OSTREL_LINES\""});
         ASSERT_TRUE(viewer.wait_for_window()) << viewer.errors();
         send_lines_and_wait(viewer);
         kill(viewer.process_id(), SIGTERM);
         ASSERT_NE(viewer.wait_for_exit(), -1);
         EXPECT_TRUE(viewer.signalled());
     }
-    std::ifstream file(path);
+    std::ifstream written_file(file.path);
     std::stringstream written;
-    written << file.rdbuf();
+    written << written_file.rdbuf();
     EXPECT_EQ(written.str(), lines);
-    std::remove(path);
 }
 
 // Waits, reading the X server's events as they come, until `done` holds.

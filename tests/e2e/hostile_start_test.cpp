@@ -48,7 +48,8 @@ TEST(WithoutAnXServer, ItFailsWithGlutsMessageAndNoCrash) {
         const char* name;
         const char* display;  // null: no DISPLAY at all
     };
-    const Case cases[] = {{"no DISPLAY", nullptr}, {"a DISPLAY with no server", ":99999"}};
+    // A unix-socket display, so Xlib does not go on to try TCP.
+    const Case cases[] = {{"no DISPLAY", nullptr}, {"a DISPLAY with no server", "unix:99999"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<std::string> environment = environment_with(

@@ -2,12 +2,15 @@
 // with status 0, like the one in the build tree.
 #include <gtest/gtest.h>
 
+#include "needs_display.h"
 #include "scene_zero.h"
 #include "viewer.h"
 
 namespace {
 
-TEST(InstalledPackage, ViewerShowsSceneZeroAndQuits) {
+class InstalledPackage : public NeedsDisplay {};
+
+TEST_F(InstalledPackage, ViewerShowsSceneZeroAndQuits) {
     Viewer viewer({}, nullptr, "/usr/bin/ostrel");
     ASSERT_TRUE(viewer.wait_for_window()) << viewer.errors();
     expect_scene_zero(viewer.capture());

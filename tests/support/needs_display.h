@@ -1,13 +1,9 @@
-// The fixture of the tests that need an X server. Where none can be opened (a headless build
-// machine) they report themselves skipped and say why, instead of failing.
+// The fixture of the tests that need an X server. They run on the test program's own Xvfb
+// (private_x_server.h), never on the display that DISPLAY names; where it cannot start they
+// report themselves skipped and say why, instead of failing.
 #pragma once
 
 #include <gtest/gtest.h>
-
-#include <string>
-
-// Why no X display can be opened here; empty when one can.
-std::string why_no_x_display();
 
 class NeedsDisplay : public testing::Test {
 protected:

@@ -1,6 +1,8 @@
-// Runs the in-process tests, after noting the world state as it stood when main began.
+// Runs the in-process tests, after noting the world state as it stood when main began, with
+// their files inside the build tree.
 #include <gtest/gtest.h>
 
+#include "test_environment.h"
 #include "world/world.h"
 #include "world_at_start.h"
 
@@ -9,6 +11,7 @@ WorldAtStart world_at_start;
 int main(int argc, char** argv) {
     world_at_start = {changed,  number_of_pins, number_of_selected, cur_selected, pins,
                       selected, mode,           view_mode};
+    keep_files_in_build_tree();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

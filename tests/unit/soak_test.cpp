@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <random>
 #include <sstream>
@@ -14,13 +15,16 @@
 
 namespace {
 
-// Under AddressSanitizer every recorded call costs several times more; a quarter of the stream
-// still passes through more than ten thousand scene builds.
-#if defined(__SANITIZE_ADDRESS__)
-const long key_count = 250000;
-#else
-const long key_count = 1000000;
-#endif
+// The stream's length: OSTREL_SOAK_KEYS when set (script/test sets a million), otherwise one
+// that takes a few seconds without optimisation and still passes through hundreds of scene
+// builds.
+long soak_key_count() {
+    const char* text = std::getenv("OSTREL_SOAK_KEYS");
+    if (text == nullptr || *text == '\0') return 30000;
+    char* end = nullptr;
+    const long count = std::strtol(text, &end, 10);
+    return *end == '\0' && count > 0 ? count : -1;
+}
 
 // Every byte but the quit key, which would end the process. The keys of the Binding table come
 // often, and the five that reshape the world most come most often, so that a stream passes
@@ -87,6 +91,9 @@ std::string recent(const std::vector<unsigned char>& keys) {
 }
 
 TEST(KeyStreamSoak, ALongKeyStreamKeepsTheWorldAndEveryFrameSound) {
+    const long key_count = soak_key_count();
+    ASSERT_GT(key_count, 0) << "OSTREL_SOAK_KEYS is not a count of keys: "
+                            << std::getenv("OSTREL_SOAK_KEYS");
     const unsigned seed = 20261222;
     KeyPicker picker(seed);
     Cycles cycles;
