@@ -1,6 +1,7 @@
 // The key map, driven through the keyboard callback against the recording stand-in.
 #include "shell/keyboard.h"
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <iostream>
@@ -175,18 +176,36 @@ TEST(Keyboard, ThreeViewKeysPassThroughEveryProjection) {
     EXPECT_EQ(view_mode, 0);
 }
 
-TEST(KeyboardDeathTest, QuitEndsTheProcessWithStatusZeroAndWritesNothing) {
+// Forked here rather than through EXPECT_EXIT, whose capture of standard error GoogleTest 1.12
+// keeps in /tmp whatever TEST_TMPDIR says.
+TEST(KeyboardQuit, QuitEndsTheProcessWithStatusZeroAndWritesNothing) {
     mode = 0;
     setup();
-    // Standard output goes to standard error in the dying process, where the test sees it.
-    EXPECT_EXIT(
-        {
-            std::cout.flush();
-            dup2(STDERR_FILENO, STDOUT_FILENO);
-            keyboard('q', 0, 0);
-            std::cout << "not reached";
-        },
-        testing::ExitedWithCode(0), "^$");
+    int output[2];
+    ASSERT_EQ(pipe(output), 0);
+    std::cout.flush();
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        dup2(output[1], STDOUT_FILENO);
+        dup2(output[1], STDERR_FILENO);
+        close(output[0]);
+        keyboard('q', 0, 0);
+        std::cout << "not reached" << std::flush;
+        _exit(99);
+    }
+    close(output[1]);
+    std::string written;
+    char buffer[256];
+    for (ssize_t n; (n = read(output[0], buffer, sizeof buffer)) > 0;) {
+        written.append(buffer, static_cast<size_t>(n));
+    }
+    close(output[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(written, "");
 }
 
 }  // namespace
