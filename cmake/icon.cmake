@@ -39,9 +39,10 @@ add_custom_target(icon_pngs ALL DEPENDS ${pngs})
 # The X11 window's icon: a source file holding _NET_WM_ICON's values, which the viewer adds to
 # its sources (OSTREL_WINDOW_ICON_SOURCE).
 if(NOT WIN32 AND NOT APPLE)
-  find_program(IMAGEMAGICK_CONVERT NAMES convert)
+  # ImageMagick 7 names its command magick; 6, as Debian 12 has it, convert.
+  find_program(IMAGEMAGICK_CONVERT NAMES magick convert)
   if(NOT IMAGEMAGICK_CONVERT)
-    message(WARNING "ImageMagick's convert not found: the window's icon is left out "
+    message(WARNING "ImageMagick (magick or convert) not found: the window's icon is left out "
       "(Debian: imagemagick; script/bootstrap installs it)")
   else()
     set(OSTREL_WINDOW_ICON_SOURCE ${OSTREL_ICON_DIR}/window_icon.cpp)
