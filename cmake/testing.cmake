@@ -1,0 +1,44 @@
+# What the tests, the benchmarks and tools/ are built with here, and whether they are. The
+# in-process tests need GoogleTest alone; the pixel tests tools/ too, and the end-to-end ones
+# X11 with XTEST (on Debian, script/bootstrap test installs them all). What is missing leaves
+# out only what needs it, saying so.
+include(CTest)
+find_package(X11 QUIET COMPONENTS Xtst Xext)
+if(BUILD_TESTING)
+  find_package(GTest QUIET)
+  if(NOT GTest_FOUND)
+    message(WARNING "The tests are left out: GoogleTest not found. On Debian, "
+      "script/bootstrap test installs it; -DBUILD_TESTING=OFF builds the viewer alone without "
+      "this warning.")
+    set(BUILD_TESTING OFF)
+  endif()
+endif()
+
+# The benchmarks only when asked for (script/bench and the default preset ask).
+option(OSTREL_BENCHMARKS "Build the benchmarks in bench/" OFF)
+if(OSTREL_BENCHMARKS)
+  find_package(benchmark QUIET)
+  if(NOT benchmark_FOUND OR NOT X11_Xtst_FOUND OR NOT X11_Xext_FOUND)
+    message(WARNING "The benchmarks are left out: they need Google Benchmark and X11's XTEST "
+      "(Debian: libbenchmark-dev and libxtst-dev; script/bootstrap test installs them)")
+    set(OSTREL_BENCHMARKS OFF)
+  endif()
+endif()
+
+# tools/ holds the window helper of the pixel tests and the benchmarks, and the programs that
+# make pictures for others, which only OSTREL_PICTURE_TOOLS builds (script/screenshots and
+# script/test-web use them through the default preset). All draw through freeglut's own calls.
+option(OSTREL_PICTURE_TOOLS "Build screenshots and native_frames in tools/ (need libpng)" OFF)
+set(OSTREL_BUILD_TOOLS OFF)
+if(BUILD_TESTING OR OSTREL_BENCHMARKS OR OSTREL_PICTURE_TOOLS)
+  if(EXISTS "${GLUT_INCLUDE_DIR}/GL/freeglut.h")
+    set(OSTREL_BUILD_TOOLS ON)
+  else()
+    message(WARNING "tools/, the pixel and end-to-end tests and the benchmarks are left out: "
+      "they need freeglut's own header, GL/freeglut.h, which is not in '${GLUT_INCLUDE_DIR}'")
+    set(OSTREL_BENCHMARKS OFF)
+  endif()
+endif()
+if(BUILD_TESTING AND OSTREL_BUILD_TOOLS AND NOT X11_Xtst_FOUND)
+  message(WARNING "The end-to-end tests are left out: X11's XTEST not found")
+endif()
