@@ -238,9 +238,17 @@ protected:
             execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
             _exit(127);
         }
-        ASSERT_TRUE(wait_for_x(display, [&] {
-            return !property(display, root, "_NET_SUPPORTING_WM_CHECK").empty();
-        })) << "openbox did not start";
+        // Openbox names itself on the root window early in its start, and manages windows only
+        // once it has loaded its theme, which takes long on a loaded machine: a window of the
+        // test's own, managed, tells that it has started.
+        const Window probe = XCreateSimpleWindow(display, root, 0, 0, 1, 1, 0, 0, 0);
+        XSelectInput(display, probe, PropertyChangeMask);
+        XMapWindow(display, probe);
+        const bool managed = wait_for_x(
+            display, [&] { return !property(display, probe, "WM_STATE").empty(); }, Seconds(120));
+        XDestroyWindow(display, probe);
+        XSync(display, False);
+        ASSERT_TRUE(managed) << "openbox did not start";
     }
 
     void TearDown() override {
