@@ -17,7 +17,9 @@ int main(int argc, char** argv) {
     set_world();
     setup();
 #if defined(OSTREL_X11)
-    settle_x11_window();
+    set_x11_window_class();
+    set_x11_window_icon();
+    draw_first_frame_if_covered();
 #endif
     glutMainLoop();
     return 0;
