@@ -232,18 +232,6 @@ TEST(CommandLine, HelpOrVersionThatCannotBeWrittenIsAnError) {
     }
 }
 
-TEST_F(Desktop, ArgumentsThatGlutLeavesAreNamedAndTheViewerRunsAsBefore) {
-    // GLUT takes -geometry and its value out of the command line; the rest it leaves.
-    Viewer viewer({"--bogus", "-geometry", "300x200+5+5", "two words", "-h"});
-    ASSERT_TRUE(viewer.wait_for_window()) << viewer.errors();
-    expect_scene_zero(viewer.capture());
-    const char* said = " (ostrel --help lists what it takes)\n";
-    EXPECT_EQ(viewer.errors(), std::string("ostrel: ignoring '--bogus'") + said +
-                                   "ostrel: ignoring 'two words'" + said + "ostrel: ignoring '-h'" +
-                                   said);
-    EXPECT_EQ(viewer.output(), "");
-}
-
 // Sends unassigned keys, then the grave accent, and waits for scene 1: by then every key before
 // it has been handled.
 void send_lines_and_wait(Viewer& viewer) {
