@@ -11,20 +11,13 @@
 
 namespace {
 
+// Windows has neither the manual page nor X11's options; its readme lies beside the exe.
 #if defined(_WIN32)
-const char usage[] =
-    "\n"
-    "Usage: ostrel [--help | -h | --version | GLUT options]\n"
-    "--help, -h and --version count only as the first argument; every other command line goes\n"
-    "to GLUT, which takes the options it knows, such as -iconic. More in README.txt, beside\n"
-    "ostrel.exe.\n";
+const char glut_options[] = "-iconic";
+const char more[] = "README.txt, beside ostrel.exe";
 #else
-const char usage[] =
-    "\n"
-    "Usage: ostrel [--help | -h | --version | GLUT options]\n"
-    "--help, -h and --version count only as the first argument; every other command line goes\n"
-    "to GLUT, which takes the options it knows, such as -display NAME or -iconic. More in\n"
-    "\"man ostrel\" once it is installed.\n";
+const char glut_options[] = "-display NAME or -iconic";
+const char more[] = "\"man ostrel\" once it is installed";
 #endif
 
 // Writes the text to standard output and reports on standard error when that fails.
@@ -48,8 +41,12 @@ std::string help_text() {
         if (key != binding.name) text += std::string(" (") + binding.name + ")";
         text += "\n";
     }
-    text += "Any other key writes \"the key stroke is: \" and the key to standard output.\n";
-    return text + usage;
+    text += "Any other key writes \"the key stroke is: \" and the key to standard output.\n\n";
+    text += "Usage: ostrel [--help | -h | --version | GLUT options]\n";
+    text += "--help, -h and --version count only as the first argument; every other command line\n";
+    text += std::string("goes to GLUT, which takes the options it knows, such as ") + glut_options +
+            ".\nMore in " + more + ".\n";
+    return text;
 }
 
 std::optional<int> answer_own_option(int argc, char** argv) {
