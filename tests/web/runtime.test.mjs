@@ -5,6 +5,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { KnownDevices } from 'puppeteer-core';
 import { launch_chromium } from './chromium.mjs';
+import { count_callbacks_and_draws } from './page_probe.mjs';
 import { page_url } from './pictures.mjs';
 
 let chromium;
@@ -14,36 +15,9 @@ after(async () => { await chromium?.close(); });
 const laptop = { width: 1280, height: 800, deviceScaleFactor: 1 };
 const phone = KnownDevices['iPhone 13'];
 
-// Counts, in the page, the callbacks that its timers, frames and messages run (window.callbacks)
-// and the WebGL calls that draw (window.draws).
-function count_callbacks_and_draws() {
-  window.callbacks = 0;
-  window.draws = 0;
-  const counted = (callback) => (typeof callback !== 'function' ? callback : function (...args) {
-    window.callbacks++;
-    return callback.apply(this, args);
-  });
-  for (const name of ['setTimeout', 'setInterval', 'requestAnimationFrame']) {
-    const schedule = window[name];
-    window[name] = (callback, ...rest) => schedule.call(window, counted(callback), ...rest);
-  }
-  for (const target of [window, MessagePort.prototype]) {
-    const post = target.postMessage;
-    target.postMessage = function (...args) {
-      window.callbacks++;
-      return post.apply(this, args);
-    };
-  }
-  for (const context of [WebGLRenderingContext, WebGL2RenderingContext]) {
-    for (const name of ['drawArrays', 'drawElements']) {
-      const draw = context.prototype[name];
-      context.prototype[name] = function (...args) {
-        window.draws++;
-        return draw.apply(this, args);
-      };
-    }
-  }
-  // Resolves, after the next event of `type`, with the draws made by the first frame after it.
+// In the page: draws_in_next_frame(type) resolves, after the next event of `type`, with the
+// draws that the first frame after it made.
+function define_draws_in_next_frame() {
   window.draws_in_next_frame = (type) => new Promise((resolve) => {
     window.addEventListener(type, () => {
       const before = window.draws;
@@ -63,6 +37,7 @@ async function open_page(device, before_load) {
   });
   page.on('pageerror', (error) => complaints.push(`page error: ${error.message}`));
   await page.evaluateOnNewDocument(count_callbacks_and_draws);
+  await page.evaluateOnNewDocument(define_draws_in_next_frame);
   if (before_load) await page.evaluateOnNewDocument(before_load);
   await page.goto(page_url);
   await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Running'),
