@@ -5,11 +5,11 @@
 // served gzip-compressed from the loopback address (gzip_server.mjs). Writes a Markdown section
 // to standard output; script/bench-web puts it in docs/performance.md. Run after `npm ci` here:
 // node bench/web/page_bench.mjs PAGE.
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import zlib from 'node:zlib';
 import lighthouse from 'lighthouse';
 import desktop_config from 'lighthouse/core/config/desktop-config.js';
 import puppeteer from 'puppeteer-core';
@@ -40,8 +40,10 @@ const bytes = (count) => `${count.toLocaleString('en')} bytes`;
 // The page's parts: the WebAssembly (inline, in base64), the rest of its script, and the HTML
 // around them.
 const page_text = fs.readFileSync(page_file, 'utf8');
-const gzip_size = (text) => zlib.gzipSync(text, { level: 9 }).length;
-const wasm_base64 = page_text.match(/data:application\/octet-stream;base64,([A-Za-z0-9+/=]*)/)[1];
+const gzip_size = (text) => execFileSync('gzip', ['-9c'], { input: text, maxBuffer: 1 << 26 }).length;
+// The longest base64 text after the data URL's prefix (the script names the prefix too).
+const wasm_base64 = [...page_text.matchAll(/data:application\/octet-stream;base64,([A-Za-z0-9+/=]*)/g)]
+  .map((match) => match[1]).reduce((longest, text) => (text.length > longest.length ? text : longest), '');
 const script_start = page_text.lastIndexOf('<script>');
 const parts = [
   ['the WebAssembly, in base64', wasm_base64],
@@ -146,9 +148,10 @@ try {
   for (const drawer of Object.values(drawers)) await drawer.close();
 
   // Idle, each page alone in the browser once it has drawn: its callbacks, and the CPU time of
-  // all of Chromium's processes (the renderer's, and the GPU process's, which draws).
+  // the renderers, which run the pages, and of the GPU process, which draws for them.
   const cdp = await browser.target().createCDPSession();
   const cpu_time = async () => (await cdp.send('SystemInfo.getProcessInfo')).processInfo
+    .filter((process) => ['renderer', 'GPU'].includes(process.type))
     .reduce((sum, process) => sum + process.cpuTime, 0);
   const idle = {};
   for (const [name, url] of pages) {
@@ -157,7 +160,9 @@ try {
     await page.evaluateOnNewDocument(count_callbacks_and_draws);
     await page.goto(url);
     await page.waitForFunction(() => window.draws > 0);
-    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+    // What the browser still does for the pages before (closing them, collecting garbage) is
+    // given two seconds to end.
+    await new Promise((resolve) => setTimeout(resolve, 2000));
     await page.evaluate(() => { window.callbacks = 0; });
     const cpu_before = await cpu_time();
     await new Promise((resolve) => setTimeout(resolve, idle_seconds * 1000));
@@ -197,7 +202,7 @@ try {
     `| navigation to the first frame, median of ${loads} loads | ${spread(first_frames.page)} | ${spread(first_frames.floor)} |`,
     `| a scene-0 frame, median of ${batches} batches | ${spread(frames.page)} | ${spread(frames.floor)} |`,
     `| callbacks a second while idle, over ${idle_seconds} s | ${idle.page.callbacks.toFixed(1)} | ${idle.floor.callbacks.toFixed(1)} |`,
-    `| CPU while idle, all of Chromium's processes | ${(idle.page.cpu * 100).toFixed(1)} % | ${(idle.floor.cpu * 100).toFixed(1)} % |`,
+    `| CPU while idle, Chromium's renderers and GPU process | ${(idle.page.cpu * 100).toFixed(1)} % | ${(idle.floor.cpu * 100).toFixed(1)} % |`,
   ];
   const lighthouse_rows = [
     ...categories.map((category) => `| ${lighthouse_results.mobile.categories[category].title} | ` +
@@ -234,7 +239,7 @@ Lighthouse ${lighthouse_version} on the page, the median of ${lighthouse_runs} r
 ${lighthouse_rows.join('\n')}
 ${misses.length ? `\nAudits that did not pass outside performance: ${misses.map((id) => `\`${id}\``).join(', ')}.\n` : ''}`);
 } finally {
-  await server.close();
   await browser.close();
+  await server.close();
   fs.rmSync(profile, { recursive: true, force: true });
 }
