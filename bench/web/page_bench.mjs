@@ -3,7 +3,8 @@
 // its first frame, a scene-0 frame, and the callbacks a second and the CPU that it takes while
 // idle; then Lighthouse's scores for the page, as a phone and as a desktop. Both pages are
 // served gzip-compressed from the loopback address (gzip_server.mjs). Writes a Markdown section
-// to standard output; script/bench-web puts it in docs/performance.md. Run after `npm ci` here:
+// to standard output, with what the build's choices saved (build_choices.md) at its end;
+// script/bench-web puts it in docs/performance.md. Run after `npm ci` here:
 // node bench/web/page_bench.mjs PAGE.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -237,7 +238,8 @@ Lighthouse ${lighthouse_version} on the page, the median of ${lighthouse_runs} r
 | | phone | desktop |
 |---|---|---|
 ${lighthouse_rows.join('\n')}
-${misses.length ? `\nAudits that did not pass outside performance: ${misses.map((id) => `\`${id}\``).join(', ')}.\n` : ''}`);
+${misses.length ? `\nAudits that did not pass outside performance: ${misses.map((id) => `\`${id}\``).join(', ')}.\n` : ''}
+${fs.readFileSync(path.join(here, 'build_choices.md'), 'utf8').trimEnd()}`);
 } finally {
   await browser.close();
   await server.close();
