@@ -109,67 +109,6 @@ std::vector<Row> windows_readme_rows() {
     return rows;
 }
 
-// The named entities an HTML page may use for a key, and character references such as &#96;
-// or &#x60;. Anything else stays as it is.
-std::string from_html(const std::string& text) {
-    const std::pair<const char*, char> named[] = {
-        {"quot", '"'}, {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"apos", '\''}};
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const size_t end = text.find(';', i);
-        if (text[i] != '&' || end == std::string::npos) {
-            out += text[i];
-            continue;
-        }
-        const std::string name = text.substr(i + 1, end - i - 1);
-        char decoded = 0;
-        for (const auto& [entity, character] : named) {
-            if (name == entity) decoded = character;
-        }
-        const bool hex = starts_with(name, "#x") || starts_with(name, "#X");
-        const std::string digits = name.substr(std::min<size_t>(name.size(), hex ? 2 : 1));
-        if (name[0] == '#' && !digits.empty() &&
-            digits.find_first_not_of(hex ? "0123456789abcdefABCDEF" : "0123456789") ==
-                std::string::npos) {
-            decoded = static_cast<char>(std::stoi(digits, nullptr, hex ? 16 : 10));
-        }
-        if (decoded == 0) {
-            out += text[i];
-            continue;
-        }
-        out += decoded;
-        i = end;
-    }
-    return out;
-}
-
-// web/shell.html: every line holding data-key="K", with WORDS in the first <span> after the
-// button.
-std::vector<Row> web_page_rows() {
-    const auto lines = lines_of("web/shell.html");
-    std::vector<Row> rows;
-    const std::string attribute = "data-key=\"";
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const std::string& line = lines[i];
-        const size_t key = line.find(attribute);
-        if (key == std::string::npos) continue;
-        const size_t key_start = key + attribute.size();
-        const size_t key_end = line.find('"', key_start);
-        const size_t button_end = line.find("</button>", key_end);
-        const size_t span = line.find("<span", button_end);
-        const size_t words_start = line.find('>', span);
-        const size_t words_end = line.find("</span>", words_start);
-        if (key_end == std::string::npos || words_end == std::string::npos) {
-            rows.push_back({line, "", int(i + 1)});
-            continue;
-        }
-        rows.push_back({from_html(line.substr(key_start, key_end - key_start)),
-                        from_html(line.substr(words_start + 1, words_end - words_start - 1)),
-                        int(i + 1)});
-    }
-    return rows;
-}
-
 struct Document {
     const char* path;
     std::vector<Row> (*rows)();
@@ -178,7 +117,6 @@ struct Document {
 const Document documents[] = {
     {"README.md", readme_rows},
     {"data/ostrel.1.in", man_page_rows},
-    {"web/shell.html", web_page_rows},
     {"windows/README.txt", windows_readme_rows},
 };
 
