@@ -21,33 +21,6 @@ const Quad quads[Box::faces] = {
     {1, 0, 1, {{1, 0, 1}, {1, 0, 0}, {1, 1, 0}, {1, 1, 1}}},    // right, x = W
 };
 
-// One call of a face transform: a translation by multiples of (W, -H, -D), or a turn of
-// `angle` degrees about the axis (x, y, z).
-struct Step {
-    bool turn;
-    float angle;
-    float x, y, z;
-};
-
-const Step translate_back = {false, 0, 0, 0, 1};
-const Step translate_down = {false, 0, 0, 1, 0};
-
-// The frames in which the pins of faces 1 to 6 are placed; in each, local -Z points out of the
-// box and the face lies in the local plane z = 0.
-struct FaceTransform {
-    int count;
-    Step steps[3];
-};
-
-const FaceTransform face_transforms[Box::faces] = {
-    {3, {translate_back, {true, 90, 1, 0, 0}, {true, 180, 0, 0, 1}}},  // 1 top
-    {1, {{true, 180, 0, 1, 0}}},                                       // 2 front
-    {3, {translate_down, {true, 90, 1, 0, 0}, {true, 180, 0, 1, 0}}},  // 3 bottom
-    {2, {{false, 0, 0, 1, 1}, {true, 180, 0, 0, 1}}},                  // 4 back
-    {2, {translate_back, {true, 90, 0, 1, 0}}},                        // 5 left
-    {2, {{false, 0, 1, 0, 0}, {true, -90, 0, 1, 0}}},                  // 6 right
-};
-
 }  // namespace
 
 Box::Box(float width, float height, float depth) : width(width), height(height), depth(depth) {}
@@ -101,14 +74,34 @@ void Box::draw_quads() const {
     glEnd();
 }
 
+// The frame in which the pins of a face are placed: the face lies in its local plane z = 0, and
+// its local -Z points out of the box.
 void Box::apply_face_transform(int face) const {
-    const FaceTransform& transform = face_transforms[face - 1];
-    for (int i = 0; i < transform.count; ++i) {
-        const Step& step = transform.steps[i];
-        if (step.turn) {
-            glRotatef(step.angle, step.x, step.y, step.z);
-        } else {
-            glTranslatef(step.x * width, -step.y * height, -step.z * depth);
-        }
+    switch (face) {
+        case 1:  // top
+            glTranslatef(0, 0, -depth);
+            glRotatef(90, 1, 0, 0);
+            glRotatef(180, 0, 0, 1);
+            break;
+        case 2:  // front
+            glRotatef(180, 0, 1, 0);
+            break;
+        case 3:  // bottom
+            glTranslatef(0, -height, 0);
+            glRotatef(90, 1, 0, 0);
+            glRotatef(180, 0, 1, 0);
+            break;
+        case 4:  // back
+            glTranslatef(0, -height, -depth);
+            glRotatef(180, 0, 0, 1);
+            break;
+        case 5:  // left
+            glTranslatef(0, 0, -depth);
+            glRotatef(90, 0, 1, 0);
+            break;
+        case 6:  // right
+            glTranslatef(width, 0, 0);
+            glRotatef(-90, 0, 1, 0);
+            break;
     }
 }

@@ -1,4 +1,4 @@
-// The preset scenes as a table, and the builder that turns a row of it into a gel and its pin.
+// The preset scenes, each built by the calls that make its gels and pins, in the order they run.
 #include "world/scenes.h"
 
 #include <iterator>
@@ -14,45 +14,58 @@ namespace {
 
 constexpr char label[] = "This is Text";
 
-// One pin and the gel it carries: a box of the given sizes, or the label when `text` is set.
-// A pin with a host hangs on the listed faces (0 ends the list) of the box made in row `host`;
-// every other pin goes into the next free slot.
-struct Row {
-    bool text;
-    float width, height, depth;
-    float x, y, z, pitch, yaw, roll;
-    int host;
-    int faces[Box::faces];
-};
-
-constexpr int top_level = -1;
-
-// Scenes 0 to 4; each row: text, width, height, depth, x, y, z, pitch, yaw, roll, host, faces.
-const std::vector<Row> scenes[] = {
-    {
-        {false, 1, 1, 1, 0, 0, 0, 0, 0, 0, 1, {1, 2, 3, 4, 5, 6}},
-        {false, 3, 3, 3, 0, 0, -10, 0, 0, 0, top_level, {}},
-        {false, 2, 2, 2, -10, 0, -15, 30, 30, 90, top_level, {}},
-    },
-    {
-        {false, 3, 3, 3, -10, 0, -15, 30, 30, 90, top_level, {}},
-        {false, 1, 1, 1, 0, 0, -0.3f, 0, 0, 0, top_level, {}},
-    },
-    {
-        {false, 5, 5, 5, 0, 0, -15, 45, 45, 0, top_level, {}},
-    },
-    {
-        {true, 0, 0, 0, 0, 0, -15, 0, 0, 0, top_level, {}},
-    },
-    {
-        {false, 5, 5, 5, -10, 0, -15, 0, 0, 0, top_level, {}},
-        {true, 0, 0, 0, 0, -5.1f, 1, 180, 0, -90, 0, {1}},
-    },
-};
-
 // The scene owns what it makes; the pin table and the face lists only refer to it.
 std::vector<std::unique_ptr<Gel>> scene_gels;
 std::vector<std::unique_ptr<Pin>> scene_pins;
+
+Gel* make_box(float width, float height, float depth) {
+    return scene_gels.emplace_back(std::make_unique<Box>(width, height, depth)).get();
+}
+
+Gel* make_label() { return scene_gels.emplace_back(std::make_unique<Text>(label)).get(); }
+
+Pin* make_pin(float x, float y, float z, Gel* gel) {
+    return scene_pins.emplace_back(std::make_unique<Pin>(x, y, z, gel)).get();
+}
+
+Pin* make_pin(float x, float y, float z, float pitch, float yaw, float roll, Gel* gel) {
+    return scene_pins.emplace_back(std::make_unique<Pin>(x, y, z, pitch, yaw, roll, gel)).get();
+}
+
+void put_in_next_slot(Pin* pin) {
+    pins[number_of_pins] = pin;
+    ++number_of_pins;
+}
+
+// A unit box hung on all six faces of a large box, and a turned box beside it.
+void scene_0() {
+    Pin* unit = make_pin(0, 0, 0, make_box(1, 1, 1));
+    Gel* large = make_box(3, 3, 3);
+    for (int face = 1; face <= Box::faces; ++face) large->add_to_face(unit, face);
+    put_in_next_slot(make_pin(0, 0, -10, large));
+    put_in_next_slot(make_pin(-10, 0, -15, 30, 30, 90, make_box(2, 2, 2)));
+}
+
+// A turned box, and a unit box just in front of the eye.
+void scene_1() {
+    put_in_next_slot(make_pin(-10, 0, -15, 30, 30, 90, make_box(3, 3, 3)));
+    put_in_next_slot(make_pin(0, 0, -0.3f, make_box(1, 1, 1)));
+}
+
+// One large turned box.
+void scene_2() { put_in_next_slot(make_pin(0, 0, -15, 45, 45, 0, make_box(5, 5, 5))); }
+
+// The label alone.
+void scene_3() { put_in_next_slot(make_pin(0, 0, -15, make_label())); }
+
+// The label hung on the top face of a box, upright in front of its front face.
+void scene_4() {
+    Gel* box = make_box(5, 5, 5);
+    put_in_next_slot(make_pin(-10, 0, -15, box));
+    box->add_to_face(make_pin(0, -5.1f, 1, 180, 0, -90, make_label()), 1);
+}
+
+void (*const scenes[])() = {scene_0, scene_1, scene_2, scene_3, scene_4};
 
 }  // namespace
 
@@ -63,27 +76,5 @@ void setup() {
     scene_pins.clear();
     scene_gels.clear();
     if (mode < 0 || mode >= num_modes) return;
-
-    const std::vector<Row>& rows = scenes[mode];
-    for (const Row& row : rows) {
-        if (row.text) {
-            scene_gels.push_back(std::make_unique<Text>(label));
-        } else {
-            scene_gels.push_back(std::make_unique<Box>(row.width, row.height, row.depth));
-        }
-        scene_pins.push_back(std::make_unique<Pin>(row.x, row.y, row.z, row.pitch, row.yaw,
-                                                   row.roll, scene_gels.back().get()));
-        if (row.host == top_level) {
-            pins[number_of_pins] = scene_pins.back().get();
-            ++number_of_pins;
-        }
-    }
-    // Hang the pins on their hosts once every gel of the scene exists.
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i].host == top_level) continue;
-        for (int face : rows[i].faces) {
-            if (face == 0) break;
-            scene_gels[rows[i].host]->add_to_face(scene_pins[i].get(), face);
-        }
-    }
+    scenes[mode]();
 }

@@ -1,0 +1,27 @@
+# How everything is compiled: the C++ standard, the build type, the warnings.
+
+# C++17 at the least; a later standard may be chosen with -DCMAKE_CXX_STANDARD.
+set(CMAKE_CXX_STANDARD 17 CACHE STRING "The C++ standard to build with, 17 or later")
+if(CMAKE_CXX_STANDARD LESS 17 OR CMAKE_CXX_STANDARD EQUAL 98)
+  message(FATAL_ERROR "Ostrel needs C++17 or later; CMAKE_CXX_STANDARD is ${CMAKE_CXX_STANDARD}")
+endif()
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
+  set(CMAKE_BUILD_TYPE RelWithDebInfo)
+endif()
+# Only warnings: optimisation and hardening are the packager's to choose (the release preset
+# carries Debian's), and warnings become errors where CMAKE_COMPILE_WARNING_AS_ERROR says so.
+if(MSVC)
+  add_compile_options(/W4)
+else()
+  add_compile_options(-Wall -Wextra -Wpedantic)
+endif()
+# A position-independent executable, where the packager asks for position-independent code (the
+# release preset does), needs CMake to know how the linker makes one.
+if(CMAKE_POSITION_INDEPENDENT_CODE)
+  include(CheckPIESupported)
+  check_pie_supported()
+endif()
+# For clang-tidy (script/lint).
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
