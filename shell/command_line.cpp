@@ -1,8 +1,8 @@
 // --help and --version, answered before GLUT starts, so that neither needs a display.
 #include "shell/command_line.h"
 
+#include <cstdio>
 #include <cstring>
-#include <iostream>
 
 namespace {
 
@@ -18,11 +18,11 @@ const char usage[] =
 bool answer_own_option(int argc, char** argv) {
     if (argc < 2) return false;
     if (std::strcmp(argv[1], "--help") == 0) {
-        std::cout << usage;
+        std::fputs(usage, stdout);
         return true;
     }
     if (std::strcmp(argv[1], "--version") == 0) {
-        std::cout << "ostrel " OSTREL_VERSION "\n";
+        std::fputs("ostrel " OSTREL_VERSION "\n", stdout);
         return true;
     }
     return false;

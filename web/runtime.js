@@ -25,7 +25,9 @@ Module.preRun = (Module.preRun || []).concat(function () {
 });
 
 // An on-screen key sends its character through GLUT's own key handler, as a typed key does:
-// the same command, the same redraw, the same output line.
+// the same command, the same redraw, the same output line. Until the program has registered
+// its keyboard callback, and after it has ended, the handler calls nothing: a key sent while
+// the page starts is ignored, as a key typed on the picture then is.
 Module.send_key = function (character) {
   GLUT.onKeydown({ key: character, keyCode: 0, preventDefault: function () {} });
 };
@@ -33,7 +35,7 @@ Module.send_key = function (character) {
 // The canvas is square, as large as the page's layout lets it be (CSS), and its drawing buffer
 // has one pixel for each of the screen's: the CSS size times devicePixelRatio. The program sees
 // a change of size as a window resized under GLUT: it has no reshape callback, so the viewport
-// follows, and the picture is drawn again.
+// follows, and the picture is drawn again; then, as after an input event, the idle function runs.
 Module.fit_window = function () {
   var canvas = Module.canvas;
   var box = canvas.getBoundingClientRect();
@@ -49,7 +51,10 @@ Module.fit_window = function () {
 // Watching the canvas's size in device pixels also catches a change of devicePixelRatio alone
 // (zoom, another screen); browsers that cannot watch that (WebKit) watch its CSS size.
 (function () {
-  var observer = new ResizeObserver(function () { Module.fit_window(); });
+  var observer = new ResizeObserver(function () {
+    Module.fit_window();
+    run_idle();
+  });
   try {
     observer.observe(Module.canvas, { box: 'device-pixel-content-box' });
   } catch (error) {
@@ -72,17 +77,18 @@ Module.canvas.addEventListener('webglcontextrestored', function () {
   GLctx.currentArrayBufferBinding = GLctx.currentElementArrayBufferBinding = null;
   GLImmediate.init();
   Module._ostrel_restore_graphics();
+  run_idle();
   Module.fit_window();
   if (Module.on_graphics_restored) Module.on_graphics_restored();
 });
 
-// std::exit only throws while GLUT's idle timer keeps the runtime alive: the idle loop, the
-// redisplays and the input callbacks would go on. Here the program ends: GLUT forgets its input
-// callbacks, the aborted runtime runs no more timers or frames, and the page hears of it through
-// Module.onExit, which emscripten calls only when it ends the runtime itself.
+// std::exit only throws while the runtime is kept alive, as it is for a program that returns to
+// the browser from main: the redisplays and the input callbacks would go on. Here the program
+// ends: GLUT forgets its callbacks, the aborted runtime runs no more frames, and the page hears
+// of it through Module.onExit, which emscripten calls only when it ends the runtime itself.
 Module.quit = function (status, to_throw) {
   GLUT.keyboardFunc = GLUT.keyboardUpFunc = GLUT.specialFunc = GLUT.specialUpFunc = null;
-  GLUT.mouseFunc = GLUT.motionFunc = GLUT.passiveMotionFunc = null;
+  GLUT.mouseFunc = GLUT.motionFunc = GLUT.passiveMotionFunc = GLUT.idleFunc = null;
   ABORT = true;
   if (Module.onExit) Module.onExit(status);
   throw to_throw;
