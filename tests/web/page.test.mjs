@@ -10,41 +10,25 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import http from 'node:http';
 import { createRequire } from 'node:module';
-import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import puppeteer, { KnownDevices } from 'puppeteer-core';
+import { KnownDevices } from 'puppeteer-core';
+import { launch_chromium } from './chromium.mjs';
 import { cases, log_largest, make_native, page_url, read_png, wait_for_picture } from './pictures.mjs';
 import { link_cases, placement_cases, read_placement } from './placement.mjs';
 
-const chromium = process.env.OSTREL_CHROMIUM ?? '/usr/bin/chromium';
 const axe_source = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'ostrel-chromium-'));
+let chromium;
 let browser;
 
 before(async () => {
   make_native();
-  browser = await puppeteer.launch({
-    executablePath: chromium,
-    headless: true,
-    userDataDir: profile,
-    timeout: 30_000,
-    args: [
-      // WebGL on the CPU: SwiftShader through ANGLE.
-      '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-      // Nothing reaches for the network, which is closed here.
-      '--disable-quic', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync',
-      '--force-color-profile=srgb',
-      // Chromium's sandbox refuses to run as root.
-      ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
-    ],
-  });
+  chromium = await launch_chromium();
+  browser = chromium.browser;
 });
 
 after(async () => {
-  await browser?.close();
-  fs.rmSync(profile, { recursive: true, force: true });
+  await chromium?.close();
   log_largest();
 });
 
@@ -131,7 +115,7 @@ test('the page: its title, description, viewport, inline icon, state line, key n
     title: document.title,
     described: document.querySelector('meta[name=description]')?.content.length > 50,
     viewport: document.querySelector('meta[name=viewport]')?.content,
-    icon: document.querySelector('link[rel=icon]').href.slice(0, 27),
+    icon: document.querySelector('link[rel=icon]').href.slice(0, 26),
     picture: ['role', 'aria-describedby'].map((name) => document.querySelector('canvas').getAttribute(name)),
     description: document.getElementById('picture-words').textContent,
   }));
