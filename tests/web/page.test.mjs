@@ -384,6 +384,7 @@ test('a link that cannot be followed is ignored with a note, and the page starts
     const { page, complaints } = await open_page(laptop, { url: page_url + link });
     assert.equal(await state(page), start_words, name);
     assert.match(await page.$eval('#link-note', (note) => note.textContent), /could not be followed/, name);
+    assert.equal(await page.evaluate(() => location.hash), '', `${name}: the address holds the link no more`);
     assert.deepEqual(complaints, [], name);
     await page.close();
   }
