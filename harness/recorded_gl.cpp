@@ -19,11 +19,8 @@ std::vector<Matrix> projection_stack{identity()};
 GLenum matrix_mode = GL_MODELVIEW;
 std::array<double, 3> colour{1, 1, 1};
 Callbacks registered;
-bool recording = true;
 
-// The arguments come as a list, so a call made while not recording allocates nothing.
 void record(const char* name, std::initializer_list<double> args = {}, const char* text = "") {
-    if (!recording) return;
     call_log.push_back({name, std::vector<double>(args), text, modelview_stack.back()});
 }
 
@@ -91,8 +88,6 @@ void reset() {
     colour = {1, 1, 1};
     registered = {};
 }
-
-void set_recording(bool on) { recording = on; }
 
 const std::vector<Call>& calls() { return call_log; }
 
@@ -192,7 +187,7 @@ void glColor3f(GLfloat r, GLfloat g, GLfloat b) {
 
 void glVertex3f(GLfloat x, GLfloat y, GLfloat z) {
     record("glVertex3f", {x, y, z});
-    if (recording) vertex_log.push_back({transform(modelview(), {x, y, z}), colour});
+    vertex_log.push_back({transform(modelview(), {x, y, z}), colour});
 }
 
 void glFlush() { record("glFlush"); }
@@ -209,7 +204,6 @@ void glEnable(GLenum cap) { record("glEnable", {double(cap)}); }
 
 void* glutStrokeRoman = nullptr;
 
-void glutInit(int* argc, char**) { record("glutInit", {double(*argc)}); }
 void glutInitDisplayMode(unsigned int mode) { record("glutInitDisplayMode", {double(mode)}); }
 int glutCreateWindow(const char* title) {
     record("glutCreateWindow", {}, title);
@@ -219,7 +213,6 @@ void glutReshapeWindow(int width, int height) {
     record("glutReshapeWindow", {double(width), double(height)});
 }
 void glutSetWindow(int window) { record("glutSetWindow", {double(window)}); }
-void glutMainLoop() { record("glutMainLoop"); }
 void glutSwapBuffers() { record("glutSwapBuffers"); }
 void glutPostRedisplay() { record("glutPostRedisplay"); }
 

@@ -35,9 +35,6 @@ struct Callbacks {
 
 // Forgets every call and vertex and resets both stacks to one identity matrix each.
 void reset();
-// While off, the calls still keep the matrix stacks but log no call and no vertex, so a loop
-// that draws many frames does not grow the logs. On at start; reset() leaves it as it is.
-void set_recording(bool on);
 
 const std::vector<Call>& calls();
 std::vector<std::string> names();

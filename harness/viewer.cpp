@@ -340,21 +340,40 @@ void Viewer::key(const std::string& keysym_name) {
     XSync(display, False);
 }
 
-void Viewer::click(int button, int dx, int dy) {
+void Viewer::button(int button, bool down) {
+    open_display();
+    // Moved with a button held, the pointer would drag; only a press moves it first.
+    if (down) {
+        XWindowAttributes a;
+        XGetWindowAttributes(display, win, &a);
+        XTestFakeMotionEvent(display, DefaultScreen(display), a.x + a.width / 2, a.y + a.height / 2,
+                             CurrentTime);
+    }
+    XTestFakeButtonEvent(display, static_cast<unsigned>(button), down, CurrentTime);
+    XSync(display, False);
+}
+
+void Viewer::drag(int dx, int dy) {
     open_display();
     XWindowAttributes a;
     XGetWindowAttributes(display, win, &a);
     const int x = a.x + a.width / 2, y = a.y + a.height / 2;
-    const int screen = DefaultScreen(display);
-    XTestFakeMotionEvent(display, screen, x, y, CurrentTime);
-    XTestFakeButtonEvent(display, button, True, CurrentTime);
-    if (dx != 0 || dy != 0) {
-        for (int step = 1; step <= 4; ++step) {
-            XTestFakeMotionEvent(display, screen, x + dx * step / 4, y + dy * step / 4,
-                                 CurrentTime);
-        }
+    for (int step = 1; step <= 4; ++step) {
+        XTestFakeMotionEvent(display, DefaultScreen(display), x + dx * step / 4, y + dy * step / 4,
+                             CurrentTime);
     }
-    XTestFakeButtonEvent(display, button, False, CurrentTime);
+    XSync(display, False);
+}
+
+void Viewer::paint_over() {
+    open_display();
+    XWindowAttributes a;
+    XGetWindowAttributes(display, win, &a);
+    const GC gc = XCreateGC(display, win, 0, nullptr);
+    XSetForeground(display, gc, BlackPixel(display, DefaultScreen(display)));
+    XFillRectangle(display, win, gc, 0, 0, static_cast<unsigned>(a.width),
+                   static_cast<unsigned>(a.height));
+    XFreeGC(display, gc);
     XSync(display, False);
 }
 

@@ -59,8 +59,13 @@ public:
     // Sends one key stroke for an X keysym name ("n", "plus", "grave", "Escape"), with Shift
     // when the keysym needs it, the pointer over the window.
     void key(const std::string& keysym);
-    // Presses and releases a pointer button over the window, dragging by (dx, dy) between.
-    void click(int button, int dx = 0, int dy = 0);
+    // Presses a pointer button with the pointer at the window's centre, or releases it.
+    void button(int button, bool down);
+    // Moves the pointer from the window's centre by (dx, dy) in four steps.
+    void drag(int dx, int dy);
+    // Paints the window black from outside the viewer; only a frame it draws brings its
+    // picture back.
+    void paint_over();
     // Asks the window to take a new size, as a window manager would.
     void resize(int width, int height);
     // Asks the window to close, as a window manager's close button does.

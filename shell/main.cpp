@@ -10,14 +10,23 @@
 #endif
 
 int main(int argc, char** argv) {
-    guard_standard_streams();
+    ignore_broken_pipes();
     buffer_standard_output_by_line();
-    if (answer_own_option(argc, argv)) return 0;
+    // Answered before closed descriptors are opened on the null device, so that a help that
+    // cannot be written fails.
+    if (const std::optional<int> status = answer_own_option(argc, argv)) return *status;
+    open_closed_standard_streams();
+#if defined(_WIN32)
+    forget_display_unless_asked(argc, argv);
+#endif
     glutInit(&argc, argv);
+    report_ignored_arguments(argc, argv);
     set_world();
     setup();
 #if defined(OSTREL_X11)
-    settle_x11_window();
+    set_x11_window_class();
+    set_x11_window_icon();
+    draw_first_frame_if_covered();
 #endif
     glutMainLoop();
     return 0;

@@ -12,14 +12,19 @@
 #include <csignal>
 #endif
 
-void guard_standard_streams() {
+void ignore_broken_pipes() {
+#if !defined(_WIN32)
+    signal(SIGPIPE, SIG_IGN);
+#endif
+}
+
+void open_closed_standard_streams() {
 #if !defined(_WIN32)
     for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
         if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
         // open takes the lowest free descriptor: this one, since those below it are open.
         open("/dev/null", O_RDWR);
     }
-    signal(SIGPIPE, SIG_IGN);
 #endif
 }
 

@@ -44,31 +44,43 @@ bool covered_at_start(Display* server, Window window) {
     return state.covered;
 }
 
+// The window of the current GLX context, or None before GLUT has made one.
+GLXDrawable current_window(Display*& server) {
+    server = glXGetCurrentDisplay();
+    return server != nullptr ? glXGetCurrentDrawable() : None;
+}
+
 }  // namespace
 
-void settle_x11_window() {
-    Display* server = glXGetCurrentDisplay();
-    const GLXDrawable window = glXGetCurrentDrawable();
-    if (server == nullptr || window == None) return;
-
+void set_x11_window_class() {
+    Display* server = nullptr;
+    const GLXDrawable window = current_window(server);
+    if (window == None) return;
     // The names that window managers' rules, docks and the menu entry's StartupWMClass know
     // the window by.
     char name[] = "ostrel";
     char class_name[] = "Ostrel";
     XClassHint hint{name, class_name};
     XSetClassHint(server, window, &hint);
+}
+
+void set_x11_window_icon() {
 #if defined(OSTREL_WINDOW_ICON)
+    Display* server = nullptr;
+    const GLXDrawable window = current_window(server);
+    if (window == None) return;
     XChangeProperty(server, window, XInternAtom(server, "_NET_WM_ICON", False), XA_CARDINAL, 32,
                     PropModeReplace, reinterpret_cast<const unsigned char*>(ostrel_window_icon),
                     ostrel_window_icon_length);
 #endif
+}
 
-    // Mesa's software renderer reads the window's size when the context is made current and
-    // reads it again only after a swap. GLUT's first frame comes as the window is shown, still
-    // at the 300 x 300 it was made with, and its swap makes the next frame, after GLUT's resize
-    // to 700 x 700, read the new size. A window started iconic is restored covered by its frame
-    // for a moment: GLUT then skips that first frame, and draws its first one after the resize,
-    // at the old size, into the corner, where it stays. So the viewer draws that first frame
-    // itself.
-    if (covered_at_start(server, window)) display();
+void draw_first_frame_if_covered() {
+    Display* server = nullptr;
+    const GLXDrawable window = current_window(server);
+    // Mesa's software renderer reads the window's size only when a context is made current or
+    // after a swap, so GLUT's first frame, drawn at the size the window was made with, makes
+    // the next one come out right. GLUT skips that first frame when the window is covered (one
+    // restored from iconic is, for a moment): this draws it instead.
+    if (window != None && covered_at_start(server, window)) display();
 }

@@ -7,6 +7,8 @@
 
 #include "png_file.h"
 #include "render_window.h"
+#include "shell/window.h"
+#include "world/scenes.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -15,11 +17,11 @@ int main(int argc, char** argv) {
     }
     const std::string directory = argv[1];
     try {
-        for (int scene = 0; scene < 5; ++scene) {
+        for (int scene = 0; scene < num_modes; ++scene) {
             save_png(render_scene(scene, 0),
                      directory + "/scene-" + std::to_string(scene) + ".png");
         }
-        for (int view = 0; view < 3; ++view) {
+        for (int view = 0; view < num_views; ++view) {
             save_png(render_scene(1, view),
                      directory + "/projection-" + std::to_string(view) + ".png");
         }

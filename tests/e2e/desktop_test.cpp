@@ -1,6 +1,7 @@
 // The real program as a desktop sees it: its window's class hint and icon, --help and --version
 // without a display, lines that reach a pipe or a file at once, and a start iconic under a
 // window manager.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -15,6 +16,10 @@
 #include <functional>
 #include <sstream>
 #include <thread>
+
+#if defined(OSTREL_ICON_DIR)
+#include <png.h>
+#endif
 
 #include "needs_display.h"
 #include "scene_zero.h"
@@ -58,6 +63,29 @@ std::string desktop_entry_value(const std::string& key) {
     return {};
 }
 
+#if defined(OSTREL_ICON_DIR)
+// The pixels of the PNG that the build rendered at this size, as 0xAARRGGBB values row by row,
+// read by libpng.
+std::vector<unsigned long> icon_png(unsigned long size) {
+    const std::string path = OSTREL_ICON_DIR "/ostrel-" + std::to_string(size) + ".png";
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    std::vector<png_byte> bytes;
+    if (png_image_begin_read_from_file(&image, path.c_str()) != 0) {
+        image.format = PNG_FORMAT_ARGB;
+        bytes.resize(PNG_IMAGE_SIZE(image));
+        if (png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr) == 0) bytes.clear();
+    }
+    EXPECT_FALSE(bytes.empty()) << "cannot read " << path;
+    std::vector<unsigned long> pixels;
+    for (size_t i = 0; i + 4 <= bytes.size(); i += 4) {
+        pixels.push_back(static_cast<unsigned long>(bytes[i]) << 24 | bytes[i + 1] << 16 |
+                         bytes[i + 2] << 8 | bytes[i + 3]);
+    }
+    return pixels;
+}
+#endif
+
 // The tests that need the X server.
 class Desktop : public NeedsDisplay {};
 
@@ -96,6 +124,11 @@ TEST_F(Desktop, TheWindowCarriesTheClassOfTheMenuEntryAndTheIcon) {
             << width << " px: no dark outline";
         EXPECT_TRUE(shows([](auto r, auto g, auto b) { return r > 224 && g > 224 && b > 224; }))
             << width << " px: no light edge";
+#if defined(OSTREL_ICON_DIR)
+        // Pixel for pixel the PNG of the same size, so no channel is packed out of its place.
+        EXPECT_TRUE(std::vector<unsigned long>(first, last) == icon_png(width))
+            << width << " px: not the pixels of the PNG of that size";
+#endif
         at += 2 + width * height;
     }
     EXPECT_EQ(sizes, (std::vector<unsigned long>{16, 32, 48}));
@@ -107,12 +140,13 @@ TEST(CommandLine, HelpAndVersionAsTheFirstArgumentNeedNoDisplay) {
         std::vector<std::string> arguments;
         const char* output;  // what standard output begins with; null: GLUT has the arguments
     };
+    const char help[] = "Ostrel, a small interactive 3-D scene viewer";
     const Case cases[] = {
         {{"--version"}, "ostrel 1.0.0\n"},
-        {{"--help"}, "Usage: ostrel [--help | --version | GLUT options]\n"},
-        {{"--help", "-iconic"}, "Usage: "},
+        {{"--help"}, help},
+        {{"-h"}, help},
+        {{"--help", "-iconic"}, help},
         {{"-iconic", "--help"}, nullptr},
-        {{"-h"}, nullptr},
         {{"--versions"}, nullptr},
     };
     const std::vector<std::string> environment = environment_with({"DISPLAY"});
@@ -131,11 +165,71 @@ TEST(CommandLine, HelpAndVersionAsTheFirstArgumentNeedNoDisplay) {
                 << viewer.errors();
         }
     }
-    // The usage text names what a newcomer looks for.
-    Viewer help({"--help"}, &environment);
-    ASSERT_EQ(help.wait_for_exit(Seconds(20)), 0);
-    EXPECT_NE(help.output().find("man ostrel"), std::string::npos) << help.output();
-    EXPECT_NE(help.output().find("GLUT"), std::string::npos) << help.output();
+    // The help names what a newcomer looks for: the keys, the manual page and GLUT's options;
+    // -h writes the same.
+    Viewer long_help({"--help"}, &environment), short_help({"-h"}, &environment);
+    ASSERT_EQ(long_help.wait_for_exit(Seconds(20)), 0);
+    ASSERT_EQ(short_help.wait_for_exit(Seconds(20)), 0);
+    const std::string& text = long_help.output();
+    for (const char* part : {"\n  ` ", "\n  q  quit\n", "man ostrel", "GLUT", "-display"}) {
+        EXPECT_NE(text.find(part), std::string::npos) << part << " is not in:\n" << text;
+    }
+    EXPECT_EQ(short_help.output(), text);
+}
+
+// Runs the binary with one argument and standard output on `out` (closed when -1); returns its
+// exit status, -1 when a signal ended it, and puts what it wrote on standard error in `errors`.
+int run_writing_to(int out, const char* argument, std::string& errors) {
+    int error_pipe[2];
+    if (pipe(error_pipe) != 0) return -2;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (out == -1) close(STDOUT_FILENO);
+        if (out != -1) dup2(out, STDOUT_FILENO);
+        dup2(error_pipe[1], STDERR_FILENO);
+        execl(OSTREL_BINARY, OSTREL_BINARY, argument, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(error_pipe[1]);
+    char buffer[256];
+    for (ssize_t n; (n = read(error_pipe[0], buffer, sizeof buffer)) > 0;) errors.append(buffer, n);
+    close(error_pipe[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(CommandLine, HelpOrVersionThatCannotBeWrittenIsAnError) {
+    struct Output {
+        const char* name;
+        int (*open)();  // the descriptor for standard output, -1 for a closed one
+        const char* cause;
+    };
+    const Output outputs[] = {
+        {"a full disk", [] { return ::open("/dev/full", O_WRONLY); }, "No space left on device"},
+        {"a closed standard output", [] { return -1; }, "Bad file descriptor"},
+        {"a reader that has gone",
+         [] {
+             int ends[2];
+             if (pipe(ends) != 0) return -2;
+             close(ends[0]);
+             return ends[1];
+         },
+         "Broken pipe"},
+    };
+    for (const Output& output : outputs) {
+        for (const auto& [argument, what] :
+             {std::pair{"--help", "the help"}, std::pair{"--version", "the version"}}) {
+            SCOPED_TRACE(std::string(argument) + " to " + output.name);
+            const int out = output.open();
+            ASSERT_NE(out, -2);
+            std::string errors;
+            EXPECT_EQ(run_writing_to(out, argument, errors), 1);
+            if (out >= 0) close(out);
+            EXPECT_EQ(errors,
+                      std::string("ostrel: cannot write ") + what + ": " + output.cause + "\n");
+        }
+    }
 }
 
 // Sends unassigned keys, then the grave accent, and waits for scene 1: by then every key before

@@ -66,18 +66,25 @@ TEST(WithoutAnXServer, ItFailsWithGlutsMessageAndNoCrash) {
     }
 }
 
-TEST_F(HostileStart, UnknownArgumentsAreIgnoredAndSceneZeroIsShown) {
+TEST_F(HostileStart, UnknownArgumentsAreNamedThenIgnoredAndSceneZeroIsShown) {
     Picture usual;
     {
         Viewer viewer;
         ASSERT_TRUE(viewer.wait_for_window()) << viewer.errors();
         usual = viewer.capture();
     }
-    Viewer viewer({"--bogus", "-x", "12", "zz"});
+    // GLUT takes -geometry and its value out of the command line; what it leaves is named.
+    Viewer viewer({"--bogus", "-geometry", "300x200+5+5", "-x", "12", "two words", "-h"});
     ASSERT_TRUE(viewer.wait_for_window()) << viewer.errors();
     EXPECT_TRUE(viewer.capture() == usual);
     EXPECT_TRUE(viewer.running());
     EXPECT_EQ(viewer.output(), "");
+    std::string named;
+    for (const char* argument : {"--bogus", "-x", "12", "two words", "-h"}) {
+        named += std::string("ostrel: ignoring '") + argument +
+                 "' (ostrel --help lists what it takes)\n";
+    }
+    EXPECT_EQ(viewer.errors(), named);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // The real program driven from the keyboard and the pointer through the X server.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "needs_display.h"
 #include "viewer.h"
@@ -92,17 +95,30 @@ TEST_F(Driving, UnassignedKeysWriteTheirLinesAndQuitEndsWithStatusZero) {
               "the key stroke is: Q\nthe key stroke is: \x1b\nthe key stroke is:  \n");
 }
 
-TEST_F(Driving, PointerButtonsAndDragsBreakNothing) {
+// Each press, release and drag with a button held draws the unchanged picture again: the
+// window is painted over before each, and only a frame drawn by the viewer brings the scene
+// back. A drag is checked before its release, whose own frame might otherwise come late.
+TEST_F(Driving, PointerButtonsAndDragsRedrawAndChangeNothing) {
     const Picture before = viewer->capture();
-    viewer->click(1);
-    viewer->click(3);
-    viewer->click(1, 120, -80);
-    press("grave");
-    press("grave");
-    press("grave");
-    press("grave");
-    const Picture after = press("grave");
-    EXPECT_TRUE(after == before);
+    const std::vector<std::pair<const char*, std::function<void()>>> actions = {
+        {"left press", [&] { viewer->button(1, true); }},
+        {"left release", [&] { viewer->button(1, false); }},
+        {"right press", [&] { viewer->button(3, true); }},
+        {"right release", [&] { viewer->button(3, false); }},
+        {"left press before a drag", [&] { viewer->button(1, true); }},
+        {"drag", [&] { viewer->drag(120, -80); }},
+    };
+    for (const auto& [name, action] : actions) {
+        SCOPED_TRACE(name);
+        viewer->paint_over();
+        ASSERT_FALSE(viewer->capture() == before) << "the window was not painted over";
+        action();
+        EXPECT_TRUE(viewer->wait_for_picture(before) == before) << "no frame drawn again";
+    }
+    viewer->button(1, false);
+    // Five scenes on, the picture is scene 0's as it was: the pointer changed nothing.
+    for (int scene = 1; scene < 5; ++scene) press("grave");
+    EXPECT_TRUE(press("grave") == before);
     EXPECT_TRUE(viewer->running());
 }
 

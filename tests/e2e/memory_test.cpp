@@ -11,12 +11,9 @@
 
 namespace {
 
-// Scene changes go in batches of five cycles through the scenes, each batch followed by "v".
-// The projection survives a scene change, so the batch ends on scene 0 in the next projection:
-// a picture that none of the frames before it can show, so when it appears every stroke before
-// it has been handled. Waiting for each batch keeps the viewer's backlog small: the X events of
-// strokes not yet read pile up in the viewer's own memory (4 MiB for 5000 strokes sent at
-// once), which is not the scenes' memory that this test measures.
+// Each batch of five scene cycles ends with "v", on a picture no frame before it shows, which
+// tells that every stroke has been handled. Waiting for each keeps the viewer's unread X events
+// (4 MiB for 5000 strokes sent at once) out of what this test measures.
 const int cycles_per_batch = 5, scenes = 5;
 
 class Memory : public NeedsDisplay {};

@@ -15,11 +15,8 @@ namespace {
 // Everything runs many times slower under valgrind.
 const Seconds slow(180);
 
-// A group of key strokes whose last key is sure to change the picture and whose other keys
-// change nothing that shows: when a new picture appears, every stroke of the group, and every
-// one before it, has been handled. A wait for a change after several strokes that each show
-// may end on a frame between them; the test then falls behind the viewer, and a later group can
-// end on the very picture that the test holds as the last one, and be waited for in vain.
+// Key strokes of which only the last changes the picture, so its new picture tells that all of
+// them have been handled; after several that each show, a wait may end on a frame between them.
 using Group = std::vector<std::string>;
 
 // Turn and move the selected pin one way, then back; "minus" then brings the scene as built.

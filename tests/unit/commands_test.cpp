@@ -2,6 +2,8 @@
 #include "world/commands.h"
 
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "helpers.h"
 #include "scene/box.h"
@@ -192,13 +194,24 @@ TEST(SwapPins, RotatesTheGelsOnePlaceTowardsSlotZero) {
     build_scene(0);
 }
 
-TEST(SwapPins, NeedsTwoPins) {
-    for (int scene : {2, 3, 4, 5}) {
-        build_scene(scene);
-        Gel* gel = number_of_pins > 0 ? pins[0]->get_gel() : nullptr;
-        swap_pins();
-        if (number_of_pins > 0) {
-            EXPECT_EQ(pins[0]->get_gel(), gel) << scene;
+// With fewer than two top-level pins, passing the gels along and hanging one pin on another
+// change nothing.
+TEST(PinPairCommands, NeedTwoPins) {
+    const std::pair<const char*, void (*)()> commands[] = {{"swap_pins", swap_pins},
+                                                           {"compose_pins", compose_pins}};
+    for (const auto& [name, command] : commands) {
+        for (int scene : {2, 3, 4, 5}) {
+            SCOPED_TRACE(std::string(name) + " in scene " + std::to_string(scene));
+            build_scene(scene);
+            const int count = number_of_pins;
+            Gel* gel = count > 0 ? pins[0]->get_gel() : nullptr;
+            const auto drawn = frame_vertices();
+            command();
+            EXPECT_EQ(number_of_pins, count);
+            if (count > 0) {
+                EXPECT_EQ(pins[0]->get_gel(), gel);
+            }
+            EXPECT_EQ(frame_vertices(), drawn);
         }
     }
 }
@@ -291,15 +304,6 @@ TEST(ComposePins, OnATextTheSecondPinSimplyStopsBeingDrawn) {
     EXPECT_TRUE(frame_vertices().empty());
     EXPECT_EQ(calls_named("glutStrokeCharacter").size(), 5u);
     build_scene(0);
-}
-
-TEST(ComposePins, NeedsTwoPins) {
-    for (int scene : {2, 3, 4, 5}) {
-        build_scene(scene);
-        const int count = number_of_pins;
-        compose_pins();
-        EXPECT_EQ(number_of_pins, count) << scene;
-    }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Every document that lists the keys against the Binding table: the same keys, in the table's
-// order, each with exactly its words. The documents are read from the source tree.
+// README.md's key table, written by hand for a forge to show as it stands, against the Binding
+// table: the same keys, in the table's order, each with exactly its words.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -34,14 +34,6 @@ std::string trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-std::string replaced(std::string text, const std::string& from, const std::string& to) {
-    for (size_t at = text.find(from); at != std::string::npos;
-         at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-    return text;
-}
-
 // A Markdown code span: `n`, or `` ` `` for the backtick itself.
 std::string code_span(const std::string& cell) {
     const size_t ticks = cell.find_first_not_of('`');
@@ -69,76 +61,22 @@ std::vector<Row> readme_rows() {
     return rows;
 }
 
-// The roff escapes the manual page uses in its keys and words.
-std::string from_roff(std::string text) {
-    text = replaced(text, "\\-", "-");
-    text = replaced(text, "\\(ga", "`");
-    text = replaced(text, "\\(aq", "'");
-    return replaced(text, "\\e", "\\");
-}
-
-// data/ostrel.1.in: in section KEYS, every tagged paragraph: .TP, then .B K, then WORDS.
-std::vector<Row> man_page_rows() {
-    const auto lines = lines_of("data/ostrel.1.in");
-    std::vector<Row> rows;
-    size_t i = 0;
-    while (i < lines.size() && lines[i] != ".SH KEYS") ++i;
-    for (++i; i < lines.size() && !starts_with(lines[i], ".SH"); ++i) {
-        if (lines[i] != ".TP") continue;
-        const std::string tag = i + 1 < lines.size() ? lines[i + 1] : "";
-        const std::string words = i + 2 < lines.size() ? lines[i + 2] : "";
-        rows.push_back({from_roff(starts_with(tag, ".B ") ? tag.substr(3) : tag), from_roff(words),
-                        int(i + 2)});
-    }
-    return rows;
-}
-
-// windows/README.txt: under "Keys", the indented lines: two blanks, K, blanks, WORDS.
-std::vector<Row> windows_readme_rows() {
-    const auto lines = lines_of("windows/README.txt");
-    std::vector<Row> rows;
-    size_t i = 0;
-    while (i < lines.size() && lines[i] != "Keys") ++i;
-    while (i < lines.size() && !starts_with(lines[i], "  ")) ++i;
-    for (; i < lines.size() && starts_with(lines[i], "  "); ++i) {
-        const std::string row = trimmed(lines[i]);
-        const size_t blank = row.find(' ');
-        rows.push_back({row.substr(0, blank),
-                        blank == std::string::npos ? "" : trimmed(row.substr(blank)), int(i + 1)});
-    }
-    return rows;
-}
-
-struct Document {
-    const char* path;
-    std::vector<Row> (*rows)();
-};
-
-const Document documents[] = {
-    {"README.md", readme_rows},
-    {"data/ostrel.1.in", man_page_rows},
-    {"windows/README.txt", windows_readme_rows},
-};
-
 std::string shown(const std::string& key, const std::string& words) {
     return "key '" + key + "', \"" + words + "\"";
 }
 
-TEST(KeyTables, EveryDocumentListsTheBindingTableKeyForKeyWordForWord) {
-    for (const Document& document : documents) {
-        const std::vector<Row> rows = document.rows();
-        for (size_t i = 0; i < rows.size() || i < bindings.size(); ++i) {
-            const std::string expected =
-                i < bindings.size()
-                    ? shown(std::string(1, static_cast<char>(bindings[i].key)), bindings[i].words)
-                    : "no row";
-            const std::string found =
-                i < rows.size() ? shown(rows[i].key, rows[i].words) : "no row";
-            if (found == expected) continue;
-            ADD_FAILURE() << document.path << ", row " << i + 1
-                          << (i < rows.size() ? " (line " + std::to_string(rows[i].line) + ")" : "")
-                          << ": " << found << ", where the Binding table has " << expected;
-        }
+TEST(KeyTables, TheReadmeListsTheBindingTableKeyForKeyWordForWord) {
+    const std::vector<Row> rows = readme_rows();
+    for (size_t i = 0; i < rows.size() || i < bindings.size(); ++i) {
+        const std::string expected =
+            i < bindings.size()
+                ? shown(std::string(1, static_cast<char>(bindings[i].key)), bindings[i].words)
+                : "no row";
+        const std::string found = i < rows.size() ? shown(rows[i].key, rows[i].words) : "no row";
+        if (found == expected) continue;
+        ADD_FAILURE() << "README.md, row " << i + 1
+                      << (i < rows.size() ? " (line " + std::to_string(rows[i].line) + ")" : "")
+                      << ": " << found << ", where the Binding table has " << expected;
     }
 }
 

@@ -90,40 +90,26 @@ protected:
     std::unique_ptr<Pin> slots[3];
 };
 
-// What each binding's words make happen, as outcome_of names it: the keys come from the
-// Binding table, and this holds each one's words to what the key does.
-const std::map<std::string, std::string> outcome_of_words = {
-    {"select the next top-level pin", "select next"},
-    {"select the previous top-level pin", "select previous"},
-    {"roll the selected pin 2.5 degrees about X", "roll +2.5"},
-    {"roll the selected pin back 2.5 degrees about X", "roll -2.5"},
-    {"pitch the selected pin 2.5 degrees about Y", "pitch +2.5"},
-    {"pitch the selected pin back 2.5 degrees about Y", "pitch -2.5"},
-    {"yaw the selected pin 2.5 degrees about Z", "yaw +2.5"},
-    {"yaw the selected pin back 2.5 degrees about Z", "yaw -2.5"},
-    {"pass the gels one place along the top-level pins", "swap"},
-    {"hang the second top-level pin on the top face of the first one's box", "compose"},
-    {"switch to the next projection", "next view"},
-    {"move the selected pin up by 0.5", "y +0.5"},
-    {"move the selected pin down by 0.5", "y -0.5"},
-    {"move the selected pin left by 0.5", "x -0.5"},
-    {"move the selected pin right by 0.5", "x +0.5"},
-    {"move the selected pin towards the eye by 0.5", "z +0.5"},
-    {"move the selected pin away from the eye by 0.5", "z -0.5"},
-    {"build the next scene afresh", "next scene"},
+// What each key must do, as outcome_of names it, written apart from the Binding table so that a
+// row that runs the wrong command, or a key moved to another row, fails; every other key code
+// writes the diagnostic, and "q" is tested below. The words of each row are held to README.md's
+// table by the key-table test.
+const std::map<unsigned char, std::string> outcome_of_key = {
+    {'n', "select next"}, {'N', "select previous"}, {'p', "select previous"},
+    {'r', "roll +2.5"},   {'R', "roll -2.5"},       {'t', "pitch +2.5"},
+    {'T', "pitch -2.5"},  {'y', "yaw +2.5"},        {'Y', "yaw -2.5"},
+    {'s', "swap"},        {'c', "compose"},         {'v', "next view"},
+    {'8', "y +0.5"},      {'2', "y -0.5"},          {'4', "x -0.5"},
+    {'6', "x +0.5"},      {'+', "z +0.5"},          {'-', "z -0.5"},
+    {'`', "next scene"},
 };
 
-TEST_F(ThreePins, EveryKeyCodeDoesWhatItsWordsSayOrWritesTheDiagnostic) {
+TEST_F(ThreePins, EveryKeyCodeDoesWhatItMustOrWritesTheDiagnostic) {
     for (int code = 0; code < 256; ++code) {
         const unsigned char key = static_cast<unsigned char>(code);
-        const Binding* binding = binding_of(key);
-        if (binding != nullptr && std::string(binding->words) == "quit") continue;  // below
-        std::string expected = "diagnostic";
-        if (binding != nullptr) {
-            const auto row = outcome_of_words.find(binding->words);
-            ASSERT_NE(row, outcome_of_words.end()) << "no outcome known for " << binding->words;
-            expected = row->second;
-        }
+        if (key == 'q') continue;  // below
+        const auto row = outcome_of_key.find(key);
+        const std::string expected = row != outcome_of_key.end() ? row->second : "diagnostic";
         EXPECT_EQ(outcome_of(key), expected) << "key code " << code;
         TearDown();
         SetUp();

@@ -22,24 +22,32 @@ Calls swap_view_calls(int view) {
 }
 
 TEST(SetWorld, MakesTheWindowStateAndCallbacksInOrder) {
-    const Calls projection_0 = swap_view_calls(0);
     recorded_gl::reset();
     changed = 0;
     set_world();
     const Calls calls = actual_calls();
     const std::string title = recorded_gl::calls().at(1).text;
     // The display mode is the real window's (the render tests check it), so only its place here.
-    Calls expected = {{"glutInitDisplayMode", calls.at(0).second},
-                      {"glutCreateWindow", {}},
-                      {"glutReshapeWindow", {700, 700}},
-                      {"glutSetWindow", {7}}};  // what the stand-in's glutCreateWindow returned
-    // Projection 0, made as swap_view makes it.
-    expected.insert(expected.end(), projection_0.begin(), projection_0.end());
-    const Calls rest = {{"glClearColor", {1, 1, 1, 1}}, {"glDepthFunc", {GL_LESS}},
-                        {"glEnable", {GL_DEPTH_TEST}},  {"glutKeyboardFunc", {}},
-                        {"glutMouseFunc", {}},          {"glutMotionFunc", {}},
-                        {"glutDisplayFunc", {}},        {"glutIdleFunc", {}}};
-    expected.insert(expected.end(), rest.begin(), rest.end());
+    const Calls expected = {
+        {"glutInitDisplayMode", calls.at(0).second},
+        {"glutCreateWindow", {}},
+        {"glutReshapeWindow", {700, 700}},
+        {"glutSetWindow", {7}},  // what the stand-in's glutCreateWindow returned
+        {"glMatrixMode", {GL_PROJECTION}},
+        {"glLoadIdentity", {}},
+        {"gluPerspective", {90, 1, 0.1, 100}},
+        {"glShadeModel", {GL_FLAT}},
+        {"glPolygonMode", {GL_FRONT_AND_BACK, GL_FILL}},
+        {"glMatrixMode", {GL_MODELVIEW}},
+        {"glLoadIdentity", {}},
+        {"glClearColor", {1, 1, 1, 1}},
+        {"glDepthFunc", {GL_LESS}},
+        {"glEnable", {GL_DEPTH_TEST}},
+        {"glutKeyboardFunc", {}},
+        {"glutMouseFunc", {}},
+        {"glutMotionFunc", {}},
+        {"glutDisplayFunc", {}},
+        {"glutIdleFunc", {}}};
     EXPECT_EQ(calls, expected);
     EXPECT_EQ(title, "Ostrel");
     EXPECT_EQ(changed, 1);

@@ -124,6 +124,20 @@ TEST_F(UnderWine, UnassignedKeysWriteTheirLinesAndQuitEndsWithStatusZero) {
     // Windows' text mode ends each line with CR LF.
     EXPECT_EQ(viewer.output(),
               "the key stroke is: Q\r\nthe key stroke is: \x1b\r\nthe key stroke is:  \r\n");
+    // DISPLAY is set, for Wine: the exe does not hand it to freeglut, which would warn that it
+    // is no device.
+    EXPECT_EQ(viewer.errors(), "");
+}
+
+TEST_F(UnderWine, HelpNamesTheReadmeAndNoX11Option) {
+    Viewer viewer({"--help"}, nullptr, windows_exe(), {"wine"});
+    ASSERT_EQ(viewer.wait_for_exit(wine_start), 0) << viewer.errors();
+    const std::string& text = viewer.output();
+    EXPECT_NE(text.find("\r\n  q  quit\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("README.txt"), std::string::npos) << text;
+    for (const char* linux_only : {"man ostrel", "-display"}) {
+        EXPECT_EQ(text.find(linux_only), std::string::npos) << linux_only << " in:\n" << text;
+    }
 }
 
 }  // namespace
