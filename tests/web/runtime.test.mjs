@@ -1,6 +1,6 @@
 // The page's runtime in headless Chromium: it sleeps while nothing happens, yet a key, a click or
 // a tap draws in the next frame; it leaves the wheel and touches to the page, so that they
-// scroll it over the picture too; and keys pressed while it starts are ignored without an error.
+// scroll it over the picture too; and keys pressed while it starts wait for it, without an error.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { KnownDevices } from 'puppeteer-core';
@@ -136,9 +136,10 @@ for (const [what, gesture] of gestures) {
   });
 }
 
-test('keys pressed while the page starts are ignored, without an error', async () => {
+test('keys pressed while the page starts wait for the program, without an error', async () => {
   // Every on-screen key is pressed twice while the page starts: when the program's script has
-  // yet to run, and when it has run but the program has not started.
+  // yet to run, and when it has run but the program has not started. Once it runs, the keys are
+  // sent in order ("q" is left out): the second grave accent leaves scene 2 in projection 2.
   const { page, complaints } = await open_page(laptop, () => {
     const press_all = () => document.querySelectorAll('#keys button').forEach((button) => button.click());
     let pressed = false;
@@ -151,12 +152,15 @@ test('keys pressed while the page starts are ignored, without an error', async (
     document.addEventListener('DOMContentLoaded', press_all);
   });
   const state = await page.evaluate(() => ({
-    scene: Module._ostrel_scene(),
-    projection: Module._ostrel_projection(),
-    selected: Module._ostrel_selected_pin(),
+    words: document.getElementById('state').textContent,
+    link: location.hash,
     output: document.getElementById('output').textContent,
   }));
-  assert.deepEqual(state, { scene: 0, projection: 0, selected: -1, output: '' });
+  assert.deepEqual(state, {
+    words: 'Scene 2, projection 2 (perspective from 10 units away). Selected: none.',
+    link: '#keys=%60%60vv',
+    output: '',
+  });
   assert.deepEqual(complaints, []);
   await page.close();
 });
