@@ -26,8 +26,8 @@ Module.preRun = (Module.preRun || []).concat(function () {
 
 // An on-screen key sends its character through GLUT's own key handler, as a typed key does:
 // the same command, the same redraw, the same output line. Until the program has registered
-// its keyboard callback, and after it has ended, the handler calls nothing: a key sent while
-// the page starts is ignored, as a key typed on the picture then is.
+// its keyboard callback, and after it has ended, the handler calls nothing, so a key sent then
+// is no error (the page holds the keys pressed while the program starts until it runs).
 Module.send_key = function (character) {
   GLUT.onKeydown({ key: character, keyCode: 0, preventDefault: function () {} });
 };
@@ -35,7 +35,7 @@ Module.send_key = function (character) {
 // The canvas is square, as large as the page's layout lets it be (CSS), and its drawing buffer
 // has one pixel for each of the screen's: the CSS size times devicePixelRatio. The program sees
 // a change of size as a window resized under GLUT: it has no reshape callback, so the viewport
-// follows, and the picture is drawn again; then, as after an input event, the idle function runs.
+// follows, and the picture is drawn again.
 Module.fit_window = function () {
   var canvas = Module.canvas;
   var box = canvas.getBoundingClientRect();
@@ -49,7 +49,8 @@ Module.fit_window = function () {
   _glutPostRedisplay();
 };
 // Watching the canvas's size in device pixels also catches a change of devicePixelRatio alone
-// (zoom, another screen); browsers that cannot watch that (WebKit) watch its CSS size.
+// (zoom, another screen); browsers that cannot watch that (WebKit) watch its CSS size. After a
+// resize the idle function runs, as after an input event (gl_and_glut.js).
 (function () {
   var observer = new ResizeObserver(function () {
     Module.fit_window();
