@@ -9,6 +9,7 @@ public:
     explicit Text(const char* label);
 
     void draw_self() override;
+    const char* get_label() const { return label; }
 
 private:
     const char* label;

@@ -2,7 +2,11 @@
 #include "shell/keyboard.h"
 
 #include <cstdlib>
+#if defined(__EMSCRIPTEN__)
+#include <cstdio>
+#else
 #include <iostream>
+#endif
 
 #include "shell/window.h"
 #include "world/commands.h"
@@ -42,7 +46,15 @@ void keyboard(unsigned char key, int, int) {
     if (binding != nullptr) {
         binding->command();
     } else {
+#if defined(__EMSCRIPTEN__)
+        // On the web page iostreams would be four fifths of the WebAssembly; std::cout writes
+        // through stdout there too, so stdio writes the same bytes.
+        std::fputs("the key stroke is: ", stdout);
+        std::putchar(key);
+        std::putchar('\n');
+#else
         std::cout << "the key stroke is: " << key << "\n";
+#endif
     }
     changed = 1;
 }

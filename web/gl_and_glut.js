@@ -60,26 +60,46 @@ var replacements = {
   },
 
   // Emscripten's GLUT listens to the whole window: it takes every key typed anywhere on the page
-  // (Tab too, so the focus cannot leave the picture) and calls preventDefault on wheel and touch
-  // events in listeners that Chromium makes passive at window level, which it reports as an
-  // error each time. Here the keys and the wheel reach the program only through the canvas, so
-  // only while it has the focus or the pointer; a drag that leaves it is still followed to its
-  // end through the window. The touch and wheel listeners say they are not passive, since they
-  // may cancel the event. The standard wheel event replaces the two old ones.
-  glutInit__deps: ['$GLUT', '$Browser'],
+  // (Tab too, so the focus cannot leave the picture) and cancels the wheel and touches, so that
+  // over the picture a swipe cannot scroll the page nor a pinch zoom it, though the program
+  // does nothing with them. Here the keys reach the program only through the canvas, so only
+  // while it has the focus; a press on it is a mouse press (a tap too: the browser follows it
+  // with the mouse events that it stands for), and a drag that leaves it is still followed to
+  // its end through the window. The wheel and touches are left to the page: no listener.
+  // After each input callback the idle function runs (see glutIdleFunc).
+  glutInit__deps: ['$GLUT', '$Browser', '$run_idle'],
   glutInit: function(argcp, argv) {
     GLUT.initTime = Date.now();
+    ['onKeydown', 'onKeyup', 'onMouseButtonDown', 'onMouseButtonUp', 'onMousemove'].forEach(
+      function(name) {
+        var handler = GLUT[name];
+        GLUT[name] = function(event) {
+          handler(event);
+          run_idle();
+        };
+      });
     var canvas = Module['canvas'];
-    var active = {capture: true, passive: false};
     canvas.addEventListener('keydown', GLUT.onKeydown, true);
     canvas.addEventListener('keyup', GLUT.onKeyup, true);
     canvas.addEventListener('mousedown', GLUT.onMouseButtonDown, true);
-    canvas.addEventListener('wheel', GLUT.onMouseWheel, active);
-    ['touchstart', 'touchmove', 'touchend'].forEach(function(type) {
-      canvas.addEventListener(type, GLUT.touchHandler, active);
-    });
     window.addEventListener('mousemove', GLUT.onMousemove, true);
     window.addEventListener('mouseup', GLUT.onMouseButtonUp, true);
+  },
+
+  // Desktop GLUT calls the idle function whenever it has no event to deliver, and emscripten's
+  // calls it every 4 ms: some 240 timer callbacks a second while nothing happens, which keep
+  // the CPU awake and drain a phone's battery. The idle function only turns a raised redraw
+  // flag into one redisplay, and only a callback of the program, which GLUT calls on an event,
+  // can raise the flag; so here it runs after each input callback, and after the page restores
+  // a lost context or resizes the picture (runtime.js), and the page sleeps in between. A key
+  // still draws in the next frame, and events between two frames still cost one redraw.
+  glutIdleFunc__deps: ['$GLUT'],
+  glutIdleFunc: function(func) {
+    GLUT.idleFunc = func;
+  },
+  $run_idle__deps: ['$GLUT'],
+  $run_idle: function() {
+    if (GLUT.idleFunc && !ABORT) {{{ makeDynCall('v', 'GLUT.idleFunc') }}}();
   },
 
   // While the WebGL context is lost nothing can be drawn: the page asks for the frame again

@@ -25,7 +25,9 @@ Module.preRun = (Module.preRun || []).concat(function () {
 });
 
 // An on-screen key sends its character through GLUT's own key handler, as a typed key does:
-// the same command, the same redraw, the same output line.
+// the same command, the same redraw, the same output line. Until the program has registered
+// its keyboard callback, and after it has ended, the handler calls nothing, so a key sent then
+// is no error (the page holds the keys pressed while the program starts until it runs).
 Module.send_key = function (character) {
   GLUT.onKeydown({ key: character, keyCode: 0, preventDefault: function () {} });
 };
@@ -47,9 +49,13 @@ Module.fit_window = function () {
   _glutPostRedisplay();
 };
 // Watching the canvas's size in device pixels also catches a change of devicePixelRatio alone
-// (zoom, another screen); browsers that cannot watch that (WebKit) watch its CSS size.
+// (zoom, another screen); browsers that cannot watch that (WebKit) watch its CSS size. After a
+// resize the idle function runs, as after an input event (gl_and_glut.js).
 (function () {
-  var observer = new ResizeObserver(function () { Module.fit_window(); });
+  var observer = new ResizeObserver(function () {
+    Module.fit_window();
+    run_idle();
+  });
   try {
     observer.observe(Module.canvas, { box: 'device-pixel-content-box' });
   } catch (error) {
@@ -72,17 +78,18 @@ Module.canvas.addEventListener('webglcontextrestored', function () {
   GLctx.currentArrayBufferBinding = GLctx.currentElementArrayBufferBinding = null;
   GLImmediate.init();
   Module._ostrel_restore_graphics();
+  run_idle();
   Module.fit_window();
   if (Module.on_graphics_restored) Module.on_graphics_restored();
 });
 
-// std::exit only throws while GLUT's idle timer keeps the runtime alive: the idle loop, the
-// redisplays and the input callbacks would go on. Here the program ends: GLUT forgets its input
-// callbacks, the aborted runtime runs no more timers or frames, and the page hears of it through
-// Module.onExit, which emscripten calls only when it ends the runtime itself.
+// std::exit only throws while the runtime is kept alive, as it is for a program that returns to
+// the browser from main: the redisplays and the input callbacks would go on. Here the program
+// ends: GLUT forgets its callbacks, the aborted runtime runs no more frames, and the page hears
+// of it through Module.onExit, which emscripten calls only when it ends the runtime itself.
 Module.quit = function (status, to_throw) {
   GLUT.keyboardFunc = GLUT.keyboardUpFunc = GLUT.specialFunc = GLUT.specialUpFunc = null;
-  GLUT.mouseFunc = GLUT.motionFunc = GLUT.passiveMotionFunc = null;
+  GLUT.mouseFunc = GLUT.motionFunc = GLUT.passiveMotionFunc = GLUT.idleFunc = null;
   ABORT = true;
   if (Module.onExit) Module.onExit(status);
   throw to_throw;

@@ -1,47 +1,34 @@
 // The web page in headless Chromium against the native viewer: the same keys, typed or pressed
-// on screen, draw the same pictures on phones, tablets, laptops and HiDPI screens; the page
-// says plainly when WebGL is missing or lost and when the program has ended; it is keyboard-
-// and screen-reader-friendly, its output panel is bounded and its console clean.
+// on screen, draw the same pictures on phones, tablets, laptops, HiDPI screens and zoomed
+// windows, laid out for each; the page puts the placement in words, links to what is on the
+// screen, says plainly when WebGL is missing or lost and when the program has ended; it is
+// keyboard- and screen-reader-friendly, keeps its host's focus in a frame, its output panel is
+// bounded and its console clean.
 // script/test-web builds both and gives this an X server for the native pictures.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import http from 'node:http';
 import { createRequire } from 'node:module';
-import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import puppeteer, { KnownDevices } from 'puppeteer-core';
+import { KnownDevices } from 'puppeteer-core';
+import { launch_chromium } from './chromium.mjs';
 import { cases, log_largest, make_native, page_url, read_png, wait_for_picture } from './pictures.mjs';
+import { link_cases, placement_cases, read_placement } from './placement.mjs';
 
-const chromium = process.env.OSTREL_CHROMIUM ?? '/usr/bin/chromium';
 const axe_source = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'ostrel-chromium-'));
+let chromium;
 let browser;
 
 before(async () => {
   make_native();
-  browser = await puppeteer.launch({
-    executablePath: chromium,
-    headless: true,
-    userDataDir: profile,
-    timeout: 30_000,
-    args: [
-      // WebGL on the CPU: SwiftShader through ANGLE.
-      '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-      // Nothing reaches for the network, which is closed here.
-      '--disable-quic', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync',
-      '--force-color-profile=srgb',
-      // Chromium's sandbox refuses to run as root.
-      ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
-    ],
-  });
+  chromium = await launch_chromium();
+  browser = chromium.browser;
 });
 
 after(async () => {
-  await browser?.close();
-  fs.rmSync(profile, { recursive: true, force: true });
+  await chromium?.close();
   log_largest();
 });
 
@@ -49,10 +36,14 @@ const laptop = { width: 1280, height: 800, deviceScaleFactor: 1 };
 // puppeteer's iPhone 13, with the height that Safari's bars leave of its 844.
 const iphone = KnownDevices['iPhone 13'];
 const phone = { ...iphone, viewport: { ...iphone.viewport, height: 664 } };
+const start_words = 'Scene 0, projection 0 (perspective). Selected: none.';
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 
-// Opens the page with its console and its errors collected, and waits until the program runs
-// and has drawn its first frame. `device` is a viewport, or a device for page.emulate.
-async function open_page(device = laptop, { url = page_url, before_load } = {}) {
+// Opens the page with its console and its errors collected, and its layout shifts added up in
+// window.layout_shift; unless `started` is false, waits until the program runs and has drawn
+// its first frame, the picture `first` of pictures.mjs. `device` is a viewport, or a device for
+// page.emulate.
+async function open_page(device = laptop, { url = page_url, before_load, started = true, first = 'start-up' } = {}) {
   const page = await browser.newPage();
   await (device.viewport ? page.emulate(device) : page.setViewport(device));
   const console_lines = [];
@@ -64,12 +55,18 @@ async function open_page(device = laptop, { url = page_url, before_load } = {}) 
     }
   });
   page.on('pageerror', (error) => complaints.push(`page error: ${error.message}`));
+  await page.evaluateOnNewDocument(() => {
+    window.layout_shift = 0;
+    new PerformanceObserver((list) => {
+      for (const shift of list.getEntries()) if (!shift.hadRecentInput) window.layout_shift += shift.value;
+    }).observe({ type: 'layout-shift', buffered: true });
+  });
   if (before_load) await page.evaluateOnNewDocument(before_load);
   await page.goto(url);
-  if (!before_load) {
+  if (started) {
     await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Running'),
       { timeout: 10_000 });
-    await wait_for_picture(() => capture(page), 'start-up', 'Chromium');
+    await wait_for_picture(() => capture(page), first, 'Chromium');
   }
   return { page, console_lines, complaints };
 }
@@ -83,30 +80,77 @@ const output_lines = (page) =>
   page.$$eval('#output > div', (lines) => lines.map((line) => line.textContent));
 const state = (page) => page.$eval('#state', (line) => line.textContent);
 const focused = (page) => page.evaluate(() => document.activeElement.id || document.activeElement.dataset?.key);
+const key_button = (key) => `#keys button[data-key="${key}"]`;
+const no_webgl = () => {
+  const get_context = HTMLCanvasElement.prototype.getContext;
+  HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+    return /webgl/.test(kind) ? null : get_context.call(this, kind, ...rest);
+  };
+};
 
-test('the page: its title, viewport, inline icon, state line, and a canvas that takes the keyboard focus', async () => {
+// A server on 127.0.0.1 for the pages of `routes` (path → HTML), and the viewer's page at
+// /ostrel.html; `requested` lists what was asked for.
+async function serve(routes = {}) {
+  const page = fs.readFileSync(fileURLToPath(page_url));
+  const requested = [];
+  const server = http.createServer((request, response) => {
+    requested.push(request.url);
+    const body = request.url === '/ostrel.html' ? page : routes[request.url];
+    if (body === undefined) return response.writeHead(404).end();
+    response.writeHead(200, { 'content-type': 'text/html' }).end(body);
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return { url: `http://127.0.0.1:${server.address().port}`, requested, close: () => server.close() };
+}
+
+// The key map's rows, as the build reads them: the character, its name, what it does.
+const key_rows = fs.readFileSync(path.join(root, 'shell/key_table.inc'), 'utf8').split('\n')
+  .filter((line) => line.startsWith('{')).map((line) => line.match(/^\{'(.)', "([^"]+)", "([^"]+)"/).slice(1));
+
+test('the page: its title, description, viewport, inline icon, state line, key names, and a canvas that takes the keyboard focus', async () => {
   const requests = [];
   const { page, complaints } = await open_page();
   page.on('request', (request) => requests.push(request.url()));
   const facts = await page.evaluate(() => ({
     title: document.title,
+    described: document.querySelector('meta[name=description]')?.content.length > 50,
     viewport: document.querySelector('meta[name=viewport]')?.content,
     icon: document.querySelector('link[rel=icon]').href.slice(0, 26),
+    picture: ['role', 'aria-describedby'].map((name) => document.querySelector('canvas').getAttribute(name)),
+    description: document.getElementById('picture-words').textContent,
   }));
   assert.deepEqual(facts, {
     title: 'Ostrel',
+    described: true,
     viewport: 'width=device-width, initial-scale=1',
-    icon: 'data:image/svg+xml,%3C?xml',
+    icon: 'data:image/svg+xml,%3Csvg ',
+    picture: ['application', 'picture-words'],
+    description: 'Scene 0, projection 0 (perspective). At the top level: box 3 × 3 × 3 with 6 pins on ' +
+      'its faces; box 2 × 2 × 2.',
   });
-  assert.equal(await state(page), 'Scene 1 of 5, projection 1 of 3, selected pin: none');
+  assert.equal(await state(page), start_words);
+  // Each key's button is named by the key and what it does, as the key map says.
+  const snapshot = await page.accessibility.snapshot();
+  const buttons = [];
+  (function walk(node) {
+    if (node.role === 'button') buttons.push([node.name, node.description ?? '']);
+    node.children?.forEach(walk);
+  })(snapshot);
+  assert.deepEqual(buttons.slice(0, key_rows.length).map(([name]) => name),
+    key_rows.map(([, name, words]) => `${name}: ${words}`));
   assert.equal(await focused(page), 'canvas', 'the canvas has the focus on load');
   await page.click('h1');
   assert.notEqual(await focused(page), 'canvas', 'a click beside it takes the focus away');
   await page.keyboard.type('`');
-  assert.equal(await state(page), 'Scene 1 of 5, projection 1 of 3, selected pin: none',
-    'keys typed elsewhere do not reach the program');
+  assert.equal(await state(page), start_words, 'keys typed elsewhere do not reach the program');
   await page.click('canvas');
   assert.equal(await focused(page), 'canvas', 'a click gives the canvas the focus back');
+  // Full screen, and back.
+  await page.click('#full-screen');
+  await page.waitForFunction(() => document.fullscreenElement === document.documentElement);
+  assert.equal(await page.$eval('#full-screen', (button) => button.textContent), 'Leave full screen');
+  await page.click('#full-screen');
+  await page.waitForFunction(() => !document.fullscreenElement);
   assert.deepEqual(complaints, []);
   assert.deepEqual(requests, [], 'nothing is fetched after load');
   await page.close();
@@ -122,65 +166,114 @@ for (const [name, keys] of cases.slice(1)) {
   });
 }
 
-// Devices and windows: each draws at its own resolution, lays the page out so that the
-// picture and the keys are in view, and gives the same pictures through the on-screen keys.
-// Each: a name, the device, and the side of the canvas in CSS pixels: 700 where there is room,
-// less where the keys beside or under it need the room.
-const devices = [
-  ['laptop 1280 x 800', laptop, 700],
-  ['laptop 1024 x 768', { width: 1024, height: 768, deviceScaleFactor: 1 }, 572],
-  ['devicePixelRatio 2', { ...laptop, deviceScaleFactor: 2 }, 700],
-  ['phone (iPhone 13)', phone, 366],
-  ['tablet (iPad)', KnownDevices['iPad'], 700],
-];
-const pressed = [
-  ['scene-1', '`', 'Scene 2 of 5, projection 1 of 3, selected pin: none'],
-  ['projection-2', '`vv', 'Scene 2 of 5, projection 3 of 3, selected pin: none'],
-  ['select-turn-move', 'nrrtttyyyy8866+++', 'Scene 1 of 5, projection 1 of 3, selected pin: 2 of 2'],
-  ['compose-then-move-host', 'cnnYY8866', 'Scene 1 of 5, projection 1 of 3, selected pin: 1 of 1'],
+// Phones and tablets both ways, a laptop, and windows zoomed to 200 % and 400 % (their CSS
+// sizes): each laid out at its final size from the first paint, with and without WebGL. Each:
+// a name, the device, and whether every key must be on the first screen (the zoomed windows
+// may scroll down to them).
+const viewports = [
+  ['iPhone SE', KnownDevices['iPhone SE'], true],
+  ['iPhone SE landscape', KnownDevices['iPhone SE landscape'], true],
+  ['iPhone 13', KnownDevices['iPhone 13'], true],
+  ['iPhone 13 landscape', KnownDevices['iPhone 13 landscape'], true],
+  ['Pixel 5', KnownDevices['Pixel 5'], true],
+  ['Pixel 5 landscape', KnownDevices['Pixel 5 landscape'], true],
+  ['iPad', KnownDevices['iPad'], true],
+  ['iPad landscape', KnownDevices['iPad landscape'], true],
+  ['laptop 1280 x 800', laptop, true],
+  ['1280 x 800 at 200 %', { width: 640, height: 400, deviceScaleFactor: 2 }, false],
+  ['1024 x 768 at 200 %', { width: 512, height: 384, deviceScaleFactor: 2 }, false],
+  ['1280 x 1024 at 400 %', { width: 320, height: 256, deviceScaleFactor: 4 }, false],
 ];
 
-for (const [device_name, device, side] of devices) {
-  test(`on a ${device_name}: the layout, and the on-screen keys draw the native pictures`, async () => {
+// In the page: the boxes of the picture, of every button and control, and of the lines of text
+// beside them; the canvas's drawing buffer, the window, and how wide the page is.
+function measure_layout() {
+  const shown = (element) => element.getClientRects().length > 0 && getComputedStyle(element).visibility !== 'hidden';
+  const box = (element) => {
+    const { left, top, right, bottom, width, height } = element.getBoundingClientRect();
+    return { name: element.dataset.key ?? (element.id || element.tagName), left, top, right, bottom, width, height };
+  };
+  const canvas = document.querySelector('canvas');
+  const text = [...document.querySelectorAll('body *')].filter((element) => shown(element) &&
+    [...element.childNodes].some((node) => node.nodeType === Node.TEXT_NODE && node.textContent.trim()));
+  return {
+    canvas: box(canvas),
+    buffer: [canvas.width, canvas.height],
+    ratio: devicePixelRatio,
+    keys: [...document.querySelectorAll('#keys button')].map(box),
+    controls: [...document.querySelectorAll('button, summary')].filter(shown).map(box),
+    lines: ['h1', '#status', '#state', '#key-words'].map((selector) => document.querySelector(selector))
+      .filter((element) => shown(element) && element.textContent.trim()).map(box),
+    window: [innerWidth, innerHeight],
+    page_width: document.documentElement.scrollWidth,
+    smallest_text: Math.min(...text.map((element) => parseFloat(getComputedStyle(element).fontSize))),
+    shift: window.layout_shift,
+  };
+}
+
+const overlap = (a, b) => Math.min(a.right, b.right) - Math.max(a.left, b.left) > 0.5 &&
+  Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 0.5;
+
+for (const [name, device, first_screen] of viewports) {
+  test(`the layout on ${name}, with WebGL and without`, async () => {
+    for (const webgl of [true, false]) {
+      const { page, complaints } = await open_page(device, webgl ? {} : { before_load: no_webgl, started: false });
+      if (!webgl) await page.waitForFunction(() => document.getElementById('status').textContent.includes('needs WebGL'));
+      const layout = await page.evaluate(measure_layout);
+      const [width, height] = layout.window;
+      const where = `${name}${webgl ? '' : ' without WebGL'}`;
+      const side = layout.canvas.width;
+      assert.ok(Math.abs(layout.canvas.height - side) < 0.5, `${where}: the canvas is square`);
+      assert.ok(side >= Math.min(width, height) / 2, `${where}: the canvas (${side}) is at least half the shorter side`);
+      if (webgl) {
+        assert.deepEqual(layout.buffer, [side, side].map((css) => Math.round(css * layout.ratio)),
+          `${where}: the drawing buffer has a pixel for each of the screen's`);
+        assert.ok(layout.shift <= 0.05, `${where}: the layout shifted by ${layout.shift} while starting`);
+      }
+      for (const control of layout.controls) {
+        assert.ok(control.width >= 44 && control.height >= 44,
+          `${where}: "${control.name}" is ${control.width} x ${control.height}`);
+      }
+      const boxes = [layout.canvas, ...layout.controls, ...layout.lines];
+      boxes.forEach((a, i) => boxes.slice(i + 1).forEach((b) =>
+        assert.ok(!overlap(a, b), `${where}: "${a.name}" and "${b.name}" overlap`)));
+      assert.ok(layout.page_width <= width, `${where}: the page (${layout.page_width} wide) scrolls sideways`);
+      if (first_screen && webgl) {
+        for (const key of [layout.canvas, ...layout.keys]) {
+          assert.ok(key.bottom <= height && key.right <= width, `${where}: "${key.name}" is off the first screen`);
+        }
+      }
+      if (device.viewport?.hasTouch) assert.ok(layout.smallest_text >= 14, `${where}: text at least 14 px (${layout.smallest_text})`);
+      assert.deepEqual(complaints, []);
+      await page.close();
+    }
+  });
+}
+
+// The on-screen keys, tapped or clicked, draw the native pictures and say so, and leave the
+// keyboard's focus on the picture.
+const pressed = [
+  ['scene-1', '`', 'Scene 1, projection 0 (perspective). Selected: none.'],
+  ['projection-2', '`vv', 'Scene 1, projection 2 (perspective from 10 units away). Selected: none.'],
+  ['select-turn-move', 'nrrtttyyyy8866+++', 'Scene 0, projection 0 (perspective). Selected: slot 1: ' +
+    'box 2 × 2 × 2 at x −9, y 1, z −13.5; pitch 37.5, yaw 40, roll 95.'],
+  ['compose-then-move-host', 'cnnYY8866', 'Scene 0, projection 0 (perspective). Selected: slot 0: ' +
+    'box 3 × 3 × 3 at x 1, y 1, z −10; pitch 0, yaw −5, roll 0.'],
+];
+for (const [device_name, device] of [['laptop', laptop], ['HiDPI laptop', { ...laptop, deviceScaleFactor: 2 }],
+  ['iPhone 13', phone], ['iPad', KnownDevices['iPad']]]) {
+  test(`on a ${device_name}, the on-screen keys draw the native pictures`, async () => {
     const { page, complaints } = await open_page(device);
     const touch = Boolean(device.viewport?.hasTouch);
-    const layout = await page.evaluate(() => {
-      const canvas = document.querySelector('canvas');
-      const box = canvas.getBoundingClientRect();
-      const keys = [...document.querySelectorAll('#keys button')].map((button) => button.getBoundingClientRect());
-      const text = [...document.querySelectorAll('body *')].filter((element) =>
-        [...element.childNodes].some((node) => node.nodeType === Node.TEXT_NODE && node.textContent.trim()) &&
-        element.getClientRects().length && element.getBoundingClientRect().width > 1);
-      return {
-        css: [box.width, box.height],
-        buffer: [canvas.width, canvas.height],
-        ratio: devicePixelRatio,
-        canvas_bottom: box.bottom,
-        keys_bottom: Math.max(...keys.map((key) => key.bottom)),
-        keys_right: Math.max(...keys.map((key) => key.right)),
-        window: [innerWidth, innerHeight],
-        page_width: document.documentElement.scrollWidth,
-        smallest_text: Math.min(...text.map((element) => parseFloat(getComputedStyle(element).fontSize))),
-      };
-    });
-    const [width, height] = layout.window;
-    assert.equal(layout.css[0], layout.css[1], 'the canvas is square');
-    assert.equal(layout.css[0], side, 'the canvas is as large as fits');
-    assert.deepEqual(layout.buffer, layout.css.map((side) => Math.round(side * layout.ratio)),
-      'the drawing buffer has a pixel for each of the screen\'s');
-    assert.ok(layout.canvas_bottom <= height && layout.keys_bottom <= height,
-      `the canvas (to y = ${layout.canvas_bottom}) and every key (to ${layout.keys_bottom}) are in view`);
-    assert.ok(layout.keys_right <= width && layout.page_width <= width, 'nothing overflows sideways');
-    if (touch) assert.ok(layout.smallest_text >= 14, `text at least 14 px (${layout.smallest_text})`);
     for (const [name, keys, words] of pressed) {
       for (const key of keys) {
-        const button = await page.$(`#keys button[data-key="${key}"]`);
+        const button = await page.$(key_button(key));
         await (touch ? button.tap() : button.click());
       }
       await wait_for_picture(() => capture(page), name, 'Chromium');
       assert.equal(await state(page), words);
       assert.equal(await focused(page), 'canvas', 'after a tap or a click the keys typed go to the picture');
-      await page.reload();
+      await page.goto(page_url);
       await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Running'));
     }
     assert.deepEqual(complaints, []);
@@ -192,16 +285,154 @@ test('the canvas follows the window: its size, its resolution and the picture', 
   const { page, complaints } = await open_page();
   await page.keyboard.type('`');
   await wait_for_picture(() => capture(page), 'scene-1', 'Chromium');
-  const buffer = () => page.$eval('canvas', (canvas) => [canvas.width, canvas.height]);
-  for (const [viewport, side] of [[{ width: 1024, height: 768, deviceScaleFactor: 2 }, 1144],
-    [laptop, 700]]) {
+  const sizes = () => page.$eval('canvas', (canvas) =>
+    [canvas.width, Math.round(canvas.getBoundingClientRect().width * devicePixelRatio)]);
+  for (const viewport of [{ width: 1024, height: 768, deviceScaleFactor: 2 }, laptop]) {
     await page.setViewport(viewport);
-    await page.waitForFunction((side) => document.querySelector('canvas').width === side, {}, side);
-    assert.deepEqual(await buffer(), [side, side]);
+    await page.waitForFunction(() => document.querySelector('canvas').width ===
+      Math.round(document.querySelector('canvas').getBoundingClientRect().width * devicePixelRatio));
+    const [buffer] = await sizes();
+    assert.deepEqual(await page.$eval('canvas', (canvas) => [canvas.width, canvas.height]), [buffer, buffer]);
     await wait_for_picture(() => capture(page), 'scene-1', 'Chromium');
   }
   assert.deepEqual(complaints, []);
   await page.close();
+});
+
+test('the state line is a polite, atomic live region that changes once for each key that changes its words', async () => {
+  const { page, complaints } = await open_page();
+  assert.deepEqual(await page.$eval('#state', (line) => [line.getAttribute('role'), line.getAttribute('aria-atomic')]),
+    ['status', 'true']);
+  await page.evaluate(() => {
+    window.changes = 0;
+    new MutationObserver((records) => { window.changes += records.length; })
+      .observe(document.getElementById('state'), { childList: true, subtree: true, characterData: true });
+  });
+  // Each: the key, typed or pressed on screen, and whether the words change.
+  const steps = [
+    ['r', 'typed', false], // nothing is selected
+    ['n', 'typed', true],
+    ['r', 'pressed', true],
+    ['N', 'pressed', true],
+    ['a', 'typed', false], // unassigned
+    ['v', 'pressed', true],
+    ['`', 'typed', true],
+    ['s', 'typed', false], // the gels change places, but nothing is selected
+    ['c', 'pressed', false],
+    ['+', 'typed', false],
+  ];
+  for (const [key, how, changes] of steps) {
+    const before = [await state(page), await page.evaluate(() => window.changes)];
+    await (how === 'typed' ? page.keyboard.press(key) : page.click(key_button(key)));
+    await page.evaluate(() => new Promise(requestAnimationFrame));
+    const after = [await state(page), await page.evaluate(() => window.changes)];
+    assert.equal(after[1] - before[1], changes ? 1 : 0, `"${key}" ${how}: ${after[1] - before[1]} changes`);
+    assert.equal(after[0] !== before[0], changes, `"${key}" ${how}: the words were "${before[0]}", are "${after[0]}"`);
+  }
+  assert.deepEqual(complaints, []);
+  await page.close();
+});
+
+test('the placement in words and the world\'s tree follow the scenes and the keys', async () => {
+  const { page, complaints } = await open_page();
+  for (const [name, keys, selected, tree] of placement_cases) {
+    await page.goto(page_url);
+    await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Running'));
+    await page.keyboard.type(keys);
+    assert.deepEqual(await page.evaluate(read_placement), { selected, tree }, name);
+    const scene = keys.split('`').length - 1;
+    assert.match(await page.$eval('#picture-words', (words) => words.textContent), new RegExp(`^Scene ${scene},`),
+      `${name}: the picture's description says the scene`);
+  }
+  assert.deepEqual(complaints, []);
+  await page.close();
+});
+
+test('the link holds what is on the screen, without history entries; copied and opened, it shows it again', async () => {
+  for (const [name, keys, link] of link_cases) {
+    const { page, complaints } = await open_page();
+    await page.evaluate(() => {
+      navigator.clipboard.writeText = async (text) => { window.copied = text; };
+    });
+    const entries = await page.evaluate(() => history.length);
+    await page.keyboard.type(keys);
+    assert.equal(await page.evaluate(() => location.hash), link, name);
+    assert.equal(await page.evaluate(() => history.length), entries, `${name}: no history entry for a key`);
+    await page.click('#copy-link');
+    await page.waitForFunction(() => document.getElementById('link-note').textContent === 'Link copied.');
+    const copied = await page.evaluate(() => window.copied);
+    assert.equal(copied, page_url + link);
+    const placement = await page.evaluate(read_placement);
+    const opened = await open_page(laptop, { url: copied, first: name });
+    assert.deepEqual(await opened.page.evaluate(read_placement), placement, name);
+    assert.equal(await opened.page.evaluate(() => location.hash), link);
+    assert.deepEqual([...complaints, ...opened.complaints], []);
+    await Promise.all([page.close(), opened.page.close()]);
+  }
+});
+
+test('a link that cannot be followed is ignored with a note, and the page starts afresh', async () => {
+  const links = [
+    ['a key that ends the program', '#keys=nq'],
+    ['a character that is no key', '#keys=nx'],
+    ['a broken escape', '#keys=n%E0%A4%A'],
+    ['no keys', '#scene=4'],
+    ['more keys than a link may hold', `#keys=${'n'.repeat(10_001)}`],
+    ['a megabyte', `#keys=${'%60'.repeat(350_000)}`],
+  ];
+  for (const [name, link] of links) {
+    const { page, complaints } = await open_page(laptop, { url: page_url + link });
+    assert.equal(await state(page), start_words, name);
+    assert.match(await page.$eval('#link-note', (note) => note.textContent), /could not be followed/, name);
+    assert.equal(await page.evaluate(() => location.hash), '', `${name}: the address holds the link no more`);
+    assert.deepEqual(complaints, [], name);
+    await page.close();
+  }
+});
+
+test('keys pressed while the program starts wait for it, and none is an error', async () => {
+  const { page, complaints } = await open_page(laptop, {
+    started: false,
+    // The program's WebAssembly is held until the test lets it go.
+    before_load: () => {
+      const instantiate = WebAssembly.instantiate;
+      const held = new Promise((resolve) => { window.start = resolve; });
+      WebAssembly.instantiate = (...args) => held.then(() => instantiate.apply(WebAssembly, args));
+    },
+  });
+  await page.waitForFunction(() => typeof window.start === 'function' && document.querySelector('#keys button'));
+  assert.equal(await page.$eval('#status', (line) => line.textContent), 'Starting…');
+  for (const key of 'nrr') await page.click(key_button(key));
+  await page.focus('canvas');
+  await page.keyboard.type('tt');
+  await page.evaluate(() => window.start());
+  await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Running'));
+  assert.equal((await page.evaluate(read_placement)).selected,
+    'Selected: slot 1: box 2 × 2 × 2 at x −10, y 0, z −15; pitch 35, yaw 30, roll 95.');
+  assert.deepEqual(complaints, []);
+  await page.close();
+});
+
+test('in a frame far down a course page, the page leaves the focus where the host page has it', async () => {
+  const server = await serve({
+    '/course.html': '<!doctype html><title>Course</title><input id="notes" autofocus>' +
+      '<div style="height: 1500px"></div><iframe src="/ostrel.html" width="900" height="800"></iframe>',
+  });
+  try {
+    const page = await browser.newPage();
+    await page.setViewport(laptop);
+    await page.goto(`${server.url}/course.html`);
+    const frame = await (await page.waitForSelector('iframe')).contentFrame();
+    await frame.waitForFunction(() => document.getElementById('status').textContent.startsWith('Running'),
+      { timeout: 10_000 });
+    await page.evaluate(() => new Promise(requestAnimationFrame));
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'notes');
+    assert.equal(await frame.evaluate(() => document.activeElement.tagName), 'BODY');
+    assert.equal(await page.evaluate(() => scrollY), 0, 'the host page is not scrolled to the frame');
+    await page.close();
+  } finally {
+    server.close();
+  }
 });
 
 test('unassigned keys write their lines to the panel and the console; others, and Tab, write nothing', async () => {
@@ -244,7 +475,7 @@ test('Tab and Shift+Tab move the focus on and back, with an outline that survive
   // Enter on a focused key sends it, and the focus stays on the key.
   await page.keyboard.press('Tab');
   await page.keyboard.press('Enter');
-  assert.equal(await state(page), 'Scene 1 of 5, projection 1 of 3, selected pin: 2 of 2');
+  assert.match(await state(page), /Selected: slot 1: box 2 × 2 × 2/);
   assert.equal(await focused(page), 'n');
   assert.deepEqual(await output_lines(page), [], 'no line for Tab or Enter on a key');
   await page.close();
@@ -265,7 +496,7 @@ test('a dead key brings up the hint beside the grave accent\'s key, and writes n
   await page.close();
 });
 
-test('after "q" the page has ended: nothing more is drawn or handled, and "Start again" starts afresh', async () => {
+test('"q" on screen asks first; once the page has ended nothing more is drawn or handled, and "Start again" starts afresh', async () => {
   const { page, complaints } = await open_page();
   await page.evaluate(() => {
     window.draw_calls = 0;
@@ -279,8 +510,15 @@ test('after "q" the page has ended: nothing more is drawn or handled, and "Start
     }
   });
   await page.keyboard.type('`');
-  await wait_for_picture(() => capture(page), 'scene-1', 'Chromium');
-  await page.keyboard.press('q');
+  // A first "q" asks; another key keeps the program running; a second "q" ends it.
+  const status = () => page.$eval('#status', (line) => line.textContent);
+  await page.click(key_button('q'));
+  assert.match(await status(), /Press q again to end the program/);
+  await page.click(key_button('v'));
+  assert.equal(await status(), 'Running.');
+  await wait_for_picture(() => capture(page), 'projection-1', 'Chromium');
+  await page.click(key_button('q'));
+  await page.click(key_button('q'));
   await page.waitForFunction(() => document.getElementById('status').textContent.includes('has ended'),
     { timeout: 5_000 });
   const draws = await page.evaluate(() => window.draw_calls);
@@ -302,20 +540,17 @@ test('after "q" the page has ended: nothing more is drawn or handled, and "Start
   await Promise.all([page.waitForNavigation(), page.click('#start-again')]);
   await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Running'));
   await wait_for_picture(() => capture(page), 'start-up', 'Chromium');
-  assert.equal(await state(page), 'Scene 1 of 5, projection 1 of 3, selected pin: none');
+  assert.equal(await state(page), start_words);
+  assert.equal(await page.evaluate(() => location.hash), '', 'afresh: without the link\'s keys');
+  // Typed on the picture, "q" is the program's own key: it ends at once.
+  await page.keyboard.press('q');
+  await page.waitForFunction(() => document.getElementById('status').textContent.includes('has ended'));
   assert.deepEqual(complaints, []);
   await page.close();
 });
 
 test('without WebGL the page says it needs WebGL and what to try, and does not say it ended', async () => {
-  const { page, complaints } = await open_page(laptop, {
-    before_load: () => {
-      const get_context = HTMLCanvasElement.prototype.getContext;
-      HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
-        return /webgl/.test(kind) ? null : get_context.call(this, kind, ...rest);
-      };
-    },
-  });
+  const { page, complaints } = await open_page(laptop, { before_load: no_webgl, started: false });
   await page.waitForFunction(() => document.getElementById('status').textContent.includes('WebGL'),
     { timeout: 10_000 });
   const status = await page.$eval('#status', (line) => line.textContent);
@@ -353,7 +588,7 @@ test('a lost WebGL context is said, and once restored the world is drawn as it w
   await page.close();
 });
 
-test('axe-core finds no violation, at load and with the output panel scrolled', async () => {
+test('axe-core finds no violation, at load, with the output panel scrolled, and with a pin selected and hung and the help open', async () => {
   for (const device of [laptop, phone]) {
     const { page } = await open_page(device);
     await page.addScriptTag({ path: axe_source });
@@ -366,6 +601,9 @@ test('axe-core finds no violation, at load and with the output panel scrolled', 
       const output = document.getElementById('output');
       return output.childElementCount === 60 && output.scrollTop > 0;
     });
+    assert.deepEqual(await violations(), []);
+    await page.keyboard.type('`nc');
+    await page.click('summary');
     assert.deepEqual(await violations(), []);
     await page.close();
   }
@@ -393,17 +631,9 @@ test('the output panel keeps the last 1,000 lines and says how many it dropped',
 });
 
 test('the console stays clean over http:// with the wheel, touches and keys, and no icon is fetched', async () => {
-  const page_file = fileURLToPath(page_url);
-  const requested = [];
-  const server = http.createServer((request, response) => {
-    requested.push(request.url);
-    if (request.url !== '/ostrel.html') return response.writeHead(404).end();
-    response.writeHead(200, { 'content-type': 'text/html' }).end(fs.readFileSync(page_file));
-  });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  const server = await serve();
   try {
-    const url = `http://127.0.0.1:${server.address().port}/ostrel.html`;
-    const { page, complaints } = await open_page({ ...phone }, { url });
+    const { page, complaints } = await open_page({ ...phone }, { url: `${server.url}/ostrel.html` });
     await page.touchscreen.tap(100, 300);
     await page.mouse.move(150, 250);
     await page.mouse.wheel({ deltaY: 120 });
@@ -411,7 +641,7 @@ test('the console stays clean over http:// with the wheel, touches and keys, and
     await page.tap('#keys button[data-key="v"]');
     await wait_for_picture(() => capture(page), 'projection-0-again', 'Chromium');
     assert.deepEqual(complaints, []);
-    assert.deepEqual(requested, ['/ostrel.html']);
+    assert.deepEqual(server.requested, ['/ostrel.html']);
     await page.close();
   } finally {
     server.close();

@@ -1,10 +1,11 @@
 // The web page in WebKitGTK (the engine family of Safari: the tested path for iPhone, iPad and
-// Mac users) against the native viewer: the same keys draw the same pictures, with a clean
-// console. WebKitWebDriver drives MiniBrowser with a window on the tests' own X server
+// Mac users) against the native viewer: the same keys draw the same pictures and the same
+// placement in words, the link leads back to them, with a clean console. WebKitWebDriver drives MiniBrowser with a window on the tests' own X server
 // (script/test-web), over plain W3C WebDriver.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { cases, crop, log_largest, make_native, page_url, read_png, wait_for_picture } from './pictures.mjs';
+import { link_cases, placement_cases, read_placement } from './placement.mjs';
 import { start_session } from './webdriver.mjs';
 
 const driver = process.env.OSTREL_WEBKIT_DRIVER ?? '/usr/bin/WebKitWebDriver';
@@ -54,13 +55,44 @@ const wait_for_running = `
   const check = () => status.textContent.startsWith('Running') && (done(), true);
   if (!check()) new MutationObserver(check).observe(status, { childList: true });`;
 
+// Loads `url` afresh (by way of a blank page, so that a link to the page already shown loads it
+// again) and waits until the program runs there.
+async function open_page(url = page_url) {
+  await browser.go('about:blank');
+  await browser.go(url);
+  await browser.run(collect_complaints);
+  await browser.run_async(wait_for_running);
+}
+const placement = () => browser.run(`return (${read_placement})()`);
+
 for (const [name, keys] of cases) {
   test(`WebKitGTK: the picture after ${JSON.stringify(keys)} is the native one (${name})`, async () => {
-    await browser.go(page_url);
-    await browser.run(collect_complaints);
-    await browser.run_async(wait_for_running);
+    await open_page();
     if (keys) await browser.type('canvas', keys);
     await wait_for_picture(capture, name, 'WebKitGTK');
     assert.deepEqual(await browser.run('return window.complaints'), []);
   });
 }
+
+test('WebKitGTK: the placement in words and the world\'s tree follow the scenes and the keys', async () => {
+  for (const [name, keys, selected, tree] of placement_cases) {
+    await open_page();
+    if (keys) await browser.type('canvas', keys);
+    assert.deepEqual(await placement(), { selected, tree }, name);
+    assert.deepEqual(await browser.run('return window.complaints'), []);
+  }
+});
+
+test('WebKitGTK: the link holds what is on the screen, and opened, shows it again', async () => {
+  for (const [name, keys, link] of link_cases) {
+    await open_page();
+    await browser.type('canvas', keys);
+    const [hash, url] = await browser.run('return [location.hash, location.href]');
+    assert.equal(hash, link, name);
+    const before = await placement();
+    await open_page(url);
+    await wait_for_picture(capture, name, 'WebKitGTK');
+    assert.deepEqual(await placement(), before, name);
+    assert.deepEqual(await browser.run('return window.complaints'), []);
+  }
+});
