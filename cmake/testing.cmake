@@ -3,6 +3,9 @@
 # X11 with XTEST (on Debian, script/bootstrap test installs them all). What is missing leaves
 # out only what needs it, saying so.
 include(CTest)
+# GoogleTest's tests are listed when ctest runs, not after the build, so that a cross build runs
+# none of its programs on the build machine.
+set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
 find_package(X11 QUIET COMPONENTS Xtst Xext)
 if(BUILD_TESTING)
   find_package(GTest QUIET)
