@@ -2,6 +2,7 @@
 #include "private_x_server.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -20,9 +21,7 @@ namespace {
 // Xvfb's standard error, kept in an unlinked file in the temporary folder to be shown when the
 // server does not start; it goes with the program however it ends.
 int unlinked_log() {
-    const char* folder = std::getenv("TMPDIR");
-    std::string path =
-        std::string(folder != nullptr && *folder != '\0' ? folder : "/tmp") + "/ostrel-xvfb-XXXXXX";
+    std::string path = testing::TempDir() + "ostrel-xvfb-XXXXXX";
     const int fd = mkstemp(path.data());
     if (fd >= 0) unlink(path.c_str());
     return fd;
