@@ -30,6 +30,7 @@ void quit() { std::exit(0); }
 
 }  // namespace
 
+// The rows are made by the build from the key map, shell/key_table.cmake.
 const std::vector<Binding> bindings = {
 #include "shell/key_table.inc"
 };
