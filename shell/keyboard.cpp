@@ -1,4 +1,4 @@
-// The key map and the keyboard callback that runs it.
+// The keyboard callback, and the bindings it runs, compiled in from the key map.
 #include "shell/keyboard.h"
 
 #include <cstdlib>
