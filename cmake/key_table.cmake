@@ -85,9 +85,9 @@ endfunction()
 
 # What each list shows of a key. The bindings: every field but the file. The manual page: a
 # tagged paragraph, the key in bold and its words on a line begun with \&, so that none is taken
-# for a request. The Windows README.txt: the key, its words and its name. The web page: a button
-# that sends the key, with its name and words as the button's accessible name, the key on its
-# cap and its words beside it.
+# for a request. The Windows README.txt: the key, its words and its name where that is not the
+# key. The web page: a button that sends the key, with its name and words as the button's
+# accessible name, the key on its cap and its words beside it.
 render_key_table(c++ "{'@key@', \"@name@\", \"@words@\", @command@}," key_rows)
 render_key_table(roff ".TP\n.B @key@\n\\&@words@" OSTREL_MAN_KEYS)
 render_key_table(text "  @key@    @words@@named@" OSTREL_README_KEYS)
