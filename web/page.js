@@ -64,9 +64,10 @@ function show(line) {
 // fields the page finds by name in their layout (ostrel_world_layout): each record's fields and
 // their places in it; a record takes as many numbers as it has fields. `world` is the world
 // record's fields, with `pins`, the top-level pins, and `selected_pin`, the selected pin's own
-// record or null; a pin is its record's fields, and a box's also has `faces`, six lists of the
-// pins on them. The numbers are read after every key, and made into a new `world` only when
-// they differ from the last ones, so that equal worlds are the same object.
+// record or null; a pin is its record's fields, a label's `label` its text, and a box's also
+// has `faces`, six lists of the pins on them. The numbers are read after every key, and made
+// into a new `world` only when they differ from the last ones, so that equal worlds are the
+// same object.
 var layout = null;
 var world_size, pin_size;
 var world_numbers = [];
@@ -98,6 +99,7 @@ function read_world() {
   for (var start = world_size; start < numbers.length; start += pin_size) {
     var pin = read_record(numbers, start, layout.pin);
     if (pin.box) pin.faces = [[], [], [], [], [], []];
+    else pin.label = Module.UTF8ToString(pin.label);
     pins.push(pin);
   }
   world.pins = [];
@@ -119,7 +121,7 @@ function number(value) {
 }
 function gel_words(pin) {
   return pin.box ? 'box ' + [pin.width, pin.height, pin.depth].map(number).join(' × ')
-    : 'label “' + Module.UTF8ToString(pin.label) + '”';
+    : 'label “' + pin.label + '”';
 }
 function pin_words(pin) {
   return gel_words(pin) + ' at x ' + number(pin.x) + ', y ' + number(pin.y) + ', z ' +
