@@ -1,6 +1,6 @@
 // The real program as a desktop sees it: its window's class hint and icon, --help and --version
-// without a display, lines that reach a pipe or a file at once, and a start iconic under a
-// window manager.
+// without a display, lines that reach a pipe or a file at once, and under a window manager its
+// window's size hints, title and place, and a start iconic.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -26,14 +26,19 @@
 #include "viewer.h"
 #include "window_grab.h"
 
+// After GoogleTest, whose names Xlib's macros (None, Bool) would take.
+#include <X11/Xutil.h>
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A window's property, item by item: bytes for a text, 32-bit values for cardinals and windows.
-std::vector<unsigned long> property(Display* display, Window window, const char* name) {
+// A window's property, item by item: bytes for a text, 32-bit values for cardinals and windows;
+// its type goes to `type` when given.
+std::vector<unsigned long> property(Display* display, Window window, const char* name,
+                                    Atom* type_found = nullptr) {
     const Atom atom = XInternAtom(display, name, False);
-    Atom type;
+    Atom type = None;
     int format;
     unsigned long count, after;
     unsigned char* data = nullptr;
@@ -50,6 +55,7 @@ std::vector<unsigned long> property(Display* display, Window window, const char*
         }
     }
     if (data != nullptr) XFree(data);
+    if (type_found != nullptr) *type_found = type;
     return items;
 }
 
@@ -386,6 +392,54 @@ protected:
     Window root = 0;
     pid_t openbox = -1;
 };
+
+TEST_F(UnderOpenbox, TheWindowGivesItsRealSizeAndUtf8TitleAndIsPlacedAtThatSize) {
+    Viewer viewer;
+    Window window = 0;
+    ASSERT_TRUE(wait_for_x(display, [&] { return (window = managed_viewer()) != 0; }))
+        << viewer.errors();
+    XSelectInput(display, window, PropertyChangeMask | StructureNotifyMask);
+
+    // Openbox centres a new window on an empty screen; one placed at GLUT's 300 x 300 and then
+    // grown from its corner ends far off the centre, its frame against the screen's edge.
+    struct Margins {
+        int left, right, top, bottom;
+        std::vector<unsigned long> frame;  // the frame's left, right, top and bottom widths
+    } margins{};
+    auto placed = [&] {
+        XWindowAttributes a;
+        int x = 0, y = 0;
+        Window child;
+        margins.frame = property(display, window, "_NET_FRAME_EXTENTS");
+        if (!XGetWindowAttributes(display, window, &a) || a.width != 700 || a.height != 700 ||
+            margins.frame.size() != 4 ||
+            !XTranslateCoordinates(display, window, root, 0, 0, &x, &y, &child)) {
+            return false;
+        }
+        const auto& f = margins.frame;
+        margins = {x - int(f[0]), DisplayWidth(display, 0) - (x + 700 + int(f[1])), y - int(f[2]),
+                   DisplayHeight(display, 0) - (y + 700 + int(f[3])), f};
+        return std::min({margins.left, margins.right, margins.top, margins.bottom}) >= 0 &&
+               std::abs(margins.left - margins.right) <= int(f[0] + f[1]) &&
+               std::abs(margins.top - margins.bottom) <= int(f[2] + f[3]);
+    };
+    EXPECT_TRUE(wait_for_x(display, placed))
+        << "the frame's margins to the screen's edges: left " << margins.left << ", right "
+        << margins.right << ", top " << margins.top << ", bottom " << margins.bottom;
+
+    XSizeHints hints{};
+    long supplied = 0;
+    ASSERT_TRUE(XGetWMNormalHints(display, window, &hints, &supplied));
+    EXPECT_EQ(hints.flags & (USSize | PSize), PSize) << "the size is the program's";
+    EXPECT_EQ(hints.width, 700);
+    EXPECT_EQ(hints.height, 700);
+
+    Atom type = None;
+    const std::vector<unsigned long> name = property(display, window, "_NET_WM_NAME", &type);
+    EXPECT_EQ(std::string(name.begin(), name.end()), "Ostrel");
+    EXPECT_EQ(type, XInternAtom(display, "UTF8_STRING", False));
+    EXPECT_TRUE(viewer.running()) << viewer.errors();
+}
 
 TEST_F(UnderOpenbox, AWindowStartedIconicShowsSceneZeroWhenRestored) {
     Viewer viewer({"-iconic"});
