@@ -150,7 +150,7 @@ TEST(CommandLine, HelpAndVersionAsTheFirstArgumentNeedNoDisplay) {
         std::vector<std::string> arguments;
         const char* output;  // what standard output begins with; null: GLUT has the arguments
     };
-    const char help[] = "Ostrel, a small interactive 3-D scene viewer";
+    const char help[] = "Usage: ostrel [--help | -h | --version | GLUT options]\n";
     const Case cases[] = {
         {{"--version"}, "ostrel 1.0.0\n"},
         {{"--help"}, help},
@@ -175,15 +175,22 @@ TEST(CommandLine, HelpAndVersionAsTheFirstArgumentNeedNoDisplay) {
                 << viewer.errors();
         }
     }
-    // The help names what a newcomer looks for: the keys, the manual page and GLUT's options;
+    // After the usage, what a newcomer looks for, in the order of other programs' help: what
+    // the viewer is, what it does with GLUT's options, the keys, and last where to read more;
     // -h writes the same.
     Viewer long_help({"--help"}, &environment), short_help({"-h"}, &environment);
     ASSERT_EQ(long_help.wait_for_exit(Seconds(20)), 0);
     ASSERT_EQ(short_help.wait_for_exit(Seconds(20)), 0);
     const std::string& text = long_help.output();
-    for (const char* part : {"\n  ` ", "\n  q  quit\n", "man ostrel", "GLUT", "-display"}) {
-        EXPECT_NE(text.find(part), std::string::npos) << part << " is not in:\n" << text;
+    size_t at = 0;
+    for (const char* part :
+         {"\nOstrel, a small interactive 3-D scene viewer", "GLUT", "-display", "\n  n  ",
+          "\n  q  quit\n", "\n\nMore in \"man ostrel\"", "README.md"}) {
+        const size_t found = text.find(part, at);
+        EXPECT_NE(found, std::string::npos) << part << " is not after " << at << " in:\n" << text;
+        if (found != std::string::npos) at = found;
     }
+    EXPECT_EQ(text.find('\n', at), text.size() - 1) << "the line on where to read more is not last";
     EXPECT_EQ(short_help.output(), text);
 }
 
