@@ -409,30 +409,31 @@ TEST_F(UnderOpenbox, TheWindowGivesItsRealSizeAndUtf8TitleAndIsPlacedAtThatSize)
 
     // Openbox centres a new window on an empty screen; one placed at GLUT's 300 x 300 and then
     // grown from its corner ends far off the centre, its frame against the screen's edge.
-    struct Margins {
+    struct {
         int left, right, top, bottom;
-        std::vector<unsigned long> frame;  // the frame's left, right, top and bottom widths
-    } margins{};
+    } gap{};  // between the frame and each edge of the screen
     auto placed = [&] {
         XWindowAttributes a;
         int x = 0, y = 0;
         Window child;
-        margins.frame = property(display, window, "_NET_FRAME_EXTENTS");
+        // The frame's left, right, top and bottom widths.
+        const std::vector<unsigned long> frame = property(display, window, "_NET_FRAME_EXTENTS");
         if (!XGetWindowAttributes(display, window, &a) || a.width != 700 || a.height != 700 ||
-            margins.frame.size() != 4 ||
+            frame.size() != 4 ||
             !XTranslateCoordinates(display, window, root, 0, 0, &x, &y, &child)) {
             return false;
         }
-        const auto& f = margins.frame;
-        margins = {x - int(f[0]), DisplayWidth(display, 0) - (x + 700 + int(f[1])), y - int(f[2]),
-                   DisplayHeight(display, 0) - (y + 700 + int(f[3])), f};
-        return std::min({margins.left, margins.right, margins.top, margins.bottom}) >= 0 &&
-               std::abs(margins.left - margins.right) <= int(f[0] + f[1]) &&
-               std::abs(margins.top - margins.bottom) <= int(f[2] + f[3]);
+        const int left = int(frame[0]), right = int(frame[1]), top = int(frame[2]),
+                  bottom = int(frame[3]);
+        gap = {x - left, DisplayWidth(display, 0) - (x + 700 + right), y - top,
+               DisplayHeight(display, 0) - (y + 700 + bottom)};
+        return std::min({gap.left, gap.right, gap.top, gap.bottom}) >= 0 &&
+               std::abs(gap.left - gap.right) <= left + right &&
+               std::abs(gap.top - gap.bottom) <= top + bottom;
     };
     EXPECT_TRUE(wait_for_x(display, placed))
-        << "the frame's margins to the screen's edges: left " << margins.left << ", right "
-        << margins.right << ", top " << margins.top << ", bottom " << margins.bottom;
+        << "the gaps between the frame and the screen's edges: left " << gap.left << ", right "
+        << gap.right << ", top " << gap.top << ", bottom " << gap.bottom;
 
     XSizeHints hints{};
     long supplied = 0;
