@@ -10,7 +10,7 @@ import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 import { cases, log_largest, make_native, page_url, read_png, wait_for_picture } from './pictures.mjs';
-import { link_cases, placement_cases, read_placement } from './placement.mjs';
+import { link_cases, link_written, placement_cases, read_placement } from './placement.mjs';
 
 const firefox = process.env.OSTREL_FIREFOX ?? '/usr/bin/firefox-esr';
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'ostrel-firefox-'));
@@ -79,6 +79,7 @@ test('Firefox: the link holds what is on the screen, and opened, shows it again'
   for (const [name, keys, link] of link_cases) {
     const { page, complaints } = await open_page();
     await page.keyboard.type(keys);
+    await page.evaluate(link_written);
     const [hash, url, placement] = await page.evaluate(`[location.hash, location.href, (${read_placement})()]`);
     assert.equal(hash, link, name);
     const opened = await open_page(url);
@@ -87,4 +88,14 @@ test('Firefox: the link holds what is on the screen, and opened, shows it again'
     assert.deepEqual([...complaints, ...opened.complaints], []);
     await Promise.all([page.close(), opened.page.close()]);
   }
+});
+
+test('Firefox: under n and 149 fast "+", the link ends complete, without a warning or an error', async () => {
+  const { page, complaints } = await open_page();
+  const keys = `n${'+'.repeat(149)}`;
+  await page.keyboard.type(keys);
+  await page.evaluate(link_written);
+  assert.equal(await page.evaluate(() => location.hash), `#keys=${keys}`);
+  assert.deepEqual(complaints, []);
+  await page.close();
 });

@@ -66,3 +66,13 @@ export const link_cases = [
   ['compose-then-move-host', '`````vvvarcnnYY8866', '#keys=cnYY8866'],
   ['projection-2', 'vvn`', '#keys=%60vv'],
 ];
+
+// Resolves once the address holds the page's latest link, which the page writes at most every
+// 200 ms: while a write waits, "Copy link" carries data-pending. Run in the page.
+export function link_written() {
+  return new Promise((resolve) => {
+    const button = document.getElementById('copy-link');
+    const written = () => !button.hasAttribute('data-pending') && (resolve(), true);
+    if (!written()) new MutationObserver(written).observe(button, { attributes: true });
+  });
+}
