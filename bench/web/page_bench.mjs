@@ -217,9 +217,10 @@ try {
     await page.evaluateOnNewDocument(count_callbacks_and_draws);
     await page.goto(url);
     await page.waitForFunction(() => window.draws > 0);
-    // What the browser still does for the pages before (closing them, collecting garbage) is
-    // given two seconds to end.
-    await new Promise((resolve) => setTimeout(resolve, 2000));
+    // What the browser still does after a start and for the pages before (closing them,
+    // collecting garbage, writing the compiled shaders to its disk cache) is given five seconds
+    // to end.
+    await new Promise((resolve) => setTimeout(resolve, 5000));
     await page.evaluate(() => { window.callbacks = 0; });
     const cpu_before = await cpu_time();
     await new Promise((resolve) => setTimeout(resolve, idle_seconds * 1000));
