@@ -4,7 +4,8 @@
 // triangles (quads split in two) or of lines is drawn with one shader when the frame is swapped,
 // or sooner, when the kind of primitive or the drawing state changes. Colours are rounded to
 // 8 bits as desktop GL rounds them (0.5 is 128), and flat shading gives every vertex of a
-// primitive the colour of its last, as desktop GL does.
+// primitive the colour of its last, as desktop GL does. Lines are one pixel wide; drawn with the
+// depth test disabled (glDisable), they lie over everything drawn before them.
 
 var fixed_function_gl = {
   // The WebGL context that the window was made with (glut.js), or null before.
@@ -274,7 +275,8 @@ var fixed_function_gl = {
     order.forEach(function(corner) { fixed_gl.emit(corner, size - 1); });
   },
 
-  // The depth test is the one capability that the viewer uses.
+  // The depth test is the one capability that the viewer uses, on for the scene and off for
+  // what is drawn over it.
   glEnable__deps: ['$fixed_gl'],
   glEnable: function(cap) {
     if (cap != 0x0B71 /* GL_DEPTH_TEST */) return;

@@ -55,11 +55,7 @@ var glut = {
 
     on_mousedown: function(event) {
       GLUT.buttons |= 1 << event.button;
-      GLUT.locate(event);
-      if (!GLUT.mouse || ABORT) return;
-      event.preventDefault();
-      {{{ makeDynCall('viiii', 'GLUT.mouse') }}}(event.button, 0 /* GLUT_DOWN */, GLUT.x, GLUT.y);
-      run_idle();
+      GLUT.on_button(event, 0 /* GLUT_DOWN */);
     },
 
     // A release, as on the desktop, goes to the window where its button was pressed.
@@ -67,10 +63,14 @@ var glut = {
       var bit = 1 << event.button;
       if (!(GLUT.buttons & bit)) return;
       GLUT.buttons &= ~bit;
+      GLUT.on_button(event, 1 /* GLUT_UP */);
+    },
+
+    on_button: function(event, state) {
       GLUT.locate(event);
       if (!GLUT.mouse || ABORT) return;
       event.preventDefault();
-      {{{ makeDynCall('viiii', 'GLUT.mouse') }}}(event.button, 1 /* GLUT_UP */, GLUT.x, GLUT.y);
+      {{{ makeDynCall('viiii', 'GLUT.mouse') }}}(event.button, state, GLUT.x, GLUT.y);
       run_idle();
     },
 
