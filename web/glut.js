@@ -134,9 +134,9 @@ var glut = {
   },
 
   // The canvas's WebGL context, with the buffers that the display mode asks for; made again on
-  // a context that the browser has given back. Without WebGL the program ends here, with no
-  // window, as a desktop GLUT program ends without a display; Module.ctx stays unset, which
-  // tells the page.
+  // a context that the browser has given back. Without WebGL the program goes no further, as a
+  // desktop GLUT program goes no further without a display; Module.ctx stays unset, which tells
+  // the page.
   glutCreateWindow__deps: ['$GLUT', '$GLctx', '$fixed_gl'],
   glutCreateWindow: function(title) {
     var mode = GLUT.display_mode;
