@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ProjectionCase{"far_near_plane_edge", 2, {10, -10, -10}, {1, -1, -1}},
                     ProjectionCase{"far_near_plane_far", 2, {5, 50, -100}, {0.05, 0.5, 1}},
                     ProjectionCase{"far_near_plane_middle", 2, {3, 4, -50}, {0.06, 0.08, 7.0 / 9}}),
-    [](const testing::TestParamInfo<ProjectionCase>& info) { return info.param.name; });
+    testing::PrintToStringParamName());
 
 TEST(SwapView, EveryViewBelowNumViewsHasAProjectionAndNoOtherDoes) {
     for (int view = 0; view < num_views; ++view) {
