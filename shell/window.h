@@ -5,7 +5,6 @@
 // registers the callbacks.
 void set_world();
 
-// How many projections there are: the size of their table.
 extern const int num_views;
 
 // Applies the projection chosen by view_mode; a value outside 0 to num_views - 1 is ignored.
