@@ -19,8 +19,8 @@ function(check_links_with library source result)
   set(CMAKE_REQUIRED_QUIET ON)
   check_cxx_source_compiles("${source}" ${result})
 endfunction()
-set(standard_library_hint "Debian's is built against GCC's libstdc++: with clang, leave out "
-  "-stdlib=libc++, or use one built with libc++")
+string(CONCAT standard_library_hint "Debian's is built against GCC's libstdc++: with clang, "
+  "leave out -stdlib=libc++, or use one built with libc++")
 
 if(BUILD_TESTING)
   find_package(GTest QUIET)
