@@ -1,4 +1,4 @@
-// The page's side of the program, run before it starts (a pre-js): the page (shell.html) calls
+// The page's side of the program, run before it starts (a pre-js): the page (page.js) calls
 // Module.send_key and the exported ostrel_* functions (state.cpp), and hears of a lost and a
 // restored context and of the program's end through Module.on_graphics_lost,
 // on_graphics_restored and onExit.

@@ -107,9 +107,7 @@ TEST_P(SameKeys, DrawTheNativePictures) {
 }
 
 INSTANTIATE_TEST_SUITE_P(UnderWine, SameKeys, testing::ValuesIn(sequences),
-                         [](const testing::TestParamInfo<Sequence>& info) {
-                             return std::string(info.param.name);
-                         });
+                         testing::PrintToStringParamName());
 
 TEST_F(UnderWine, UnassignedKeysWriteTheirLinesAndQuitEndsWithStatusZero) {
     Viewer viewer = start_under_wine();
