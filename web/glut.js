@@ -175,11 +175,12 @@ var glut = {
   glutIdleFunc__deps: ['$GLUT'],
   glutIdleFunc: function(func) { GLUT.idle = func; },
 
-  // One frame in the next animation frame, however many are asked for before it. While the
-  // context is lost nothing can be drawn: the page asks again when it is back (runtime.js).
+  // One frame in the next animation frame, however many are asked for before it; none once the
+  // program has ended. While the context is lost nothing can be drawn: the page asks again when
+  // it is back (runtime.js).
   glutPostRedisplay__deps: ['$GLUT', '$GLctx'],
   glutPostRedisplay: function() {
-    if (!GLUT.display || GLUT.redisplay_asked || GLctx.isContextLost()) return;
+    if (!GLUT.display || GLUT.redisplay_asked || ABORT || GLctx.isContextLost()) return;
     GLUT.redisplay_asked = true;
     requestAnimationFrame(function() {
       GLUT.redisplay_asked = false;
