@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -12,6 +11,7 @@
 
 #include "shell/command_line.h"
 #include "shell/keyboard.h"
+#include "skip_unless_installed.h"
 
 namespace {
 
@@ -72,9 +72,8 @@ TEST(GeneratedDocuments, ListEveryBindingInOrderWithItsWords) {
     expect_every_binding("--help", help_text(), true);
     expect_every_binding("README.txt", file_text(OSTREL_BINARY_DIR "/README.txt"), true);
 #if defined(OSTREL_MAN_PAGE)
-    if (std::system("command -v groff >/dev/null 2>&1") != 0) {
-        GTEST_SKIP() << "groff is not installed (script/bootstrap test installs it)";
-    }
+    skip_unless_installed("groff");
+    if (IsSkipped()) return;
     expect_every_binding("the manual page", rendered_man_page(OSTREL_MAN_PAGE), false);
 #endif
 }
