@@ -33,6 +33,5 @@ private:
     Gel* gel;     // not owned
 };
 
-// Applies the pin placement transform to the current matrix: translate, then roll about X,
-// pitch about Y and yaw about Z. Every pinned gel, top-level or on a face, is placed by this.
+// Every pinned gel, top-level or on a face, is placed by this one transform.
 void place_at(const Pin& pin);

@@ -17,7 +17,7 @@ const char glut_options[] = "-iconic";
 const char more[] = "README.txt, beside ostrel.exe";
 #else
 const char glut_options[] = "-display NAME or -iconic";
-const char more[] = "\"man ostrel\" once it is installed";
+const char more[] = "\"man ostrel\" once it is installed, and in README.md with the source";
 #endif
 
 // Writes the text to standard output and reports on standard error when that fails.
@@ -32,9 +32,12 @@ int write_out(const std::string& text, const char* what) {
 
 std::string help_text() {
     std::string text =
+        "Usage: ostrel [--help | -h | --version | GLUT options]\n"
         "Ostrel, a small interactive 3-D scene viewer: boxes and labels placed by pins, driven\n"
-        "from the keyboard in one window. The keys, pressed in the window (upper and lower case\n"
-        "differ):\n";
+        "from the keyboard in one window.\n\n"
+        "--help, -h and --version count only as the first argument; every other command line\n";
+    text += std::string("goes to GLUT, which takes the options it knows, such as ") + glut_options +
+            ".\n\nThe keys, pressed in the window (upper and lower case differ):\n";
     for (const Binding& binding : bindings) {
         const std::string key(1, static_cast<char>(binding.key));
         text += "  " + key + "  " + binding.words;
@@ -42,10 +45,7 @@ std::string help_text() {
         text += "\n";
     }
     text += "Any other key writes \"the key stroke is: \" and the key to standard output.\n\n";
-    text += "Usage: ostrel [--help | -h | --version | GLUT options]\n";
-    text += "--help, -h and --version count only as the first argument; every other command line\n";
-    text += std::string("goes to GLUT, which takes the options it knows, such as ") + glut_options +
-            ".\nMore in " + more + ".\n";
+    text += std::string("More in ") + more + ".\n";
     return text;
 }
 

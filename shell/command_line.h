@@ -5,7 +5,8 @@
 #include <optional>
 #include <string>
 
-// The text of --help: the keys, each with its words, from the Binding table, then the usage.
+// The text of --help: the usage, what the viewer is, what it does with its arguments, the keys,
+// each with its words, from the Binding table, and where to read more.
 std::string help_text();
 
 // When the first argument is --help (or -h) or --version, writes the help or the version to

@@ -1,9 +1,9 @@
 // The frame loop: drawing a frame, and turning the redraw flag into redisplay requests.
 #pragma once
 
-// Clears the window to white and draws every top-level pin's gel.
 void display();
-// Places and draws the gel of each top-level pin, in slot order.
+// Apart from display(), so that the tests, the picture tools and the benchmarks can draw the
+// scene without clearing or swapping.
 void draw_gels();
-// Posts one redisplay when the picture is out of date.
+// The input callbacks only mark the picture out of date; this turns the mark into one redraw.
 void idle();

@@ -1,4 +1,4 @@
-// The key map and the keyboard callback that runs it.
+// The keyboard callback, and the bindings it runs, compiled in from the key map.
 #include "shell/keyboard.h"
 
 #include <cstdlib>
@@ -30,6 +30,7 @@ void quit() { std::exit(0); }
 
 }  // namespace
 
+// The rows are made by the build from the key map, shell/key_table.cmake.
 const std::vector<Binding> bindings = {
 #include "shell/key_table.inc"
 };

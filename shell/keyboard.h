@@ -4,8 +4,8 @@
 #include <vector>
 
 // One key: its character, its name in words, what it does in words, and the command it runs.
-// The rows are in shell/key_table.inc, from which the build also makes every document that
-// lists the keys.
+// The build makes the rows from the key map, shell/key_table.cmake, and every document that
+// lists the keys from the same map.
 struct Binding {
     unsigned char key;
     const char* name;
@@ -13,8 +13,7 @@ struct Binding {
     void (*command)();
 };
 
-// The key map, in the order keys are compared. Keys are compared by exact character code, so
-// "r" and "R" differ.
+// The key map, in the order keys are compared.
 extern const std::vector<Binding> bindings;
 
 // The first binding of `key`, or null when the key is unassigned.

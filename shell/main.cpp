@@ -25,6 +25,8 @@ int main(int argc, char** argv) {
     setup();
 #if defined(OSTREL_X11)
     set_x11_window_class();
+    set_x11_window_name(window_title);
+    set_x11_window_size_hints(window_size, window_size);
     set_x11_window_icon();
     draw_first_frame_if_covered();
 #endif

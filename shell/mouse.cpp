@@ -1,4 +1,4 @@
-// The mouse changes nothing in the scene; it only marks the picture out of date.
+// The mouse callbacks.
 #include "shell/mouse.h"
 
 #include "world/world.h"

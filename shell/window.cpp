@@ -35,8 +35,8 @@ const int num_views = static_cast<int>(std::size(projections));
 void set_world() {
     glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
     // No initial size is asked for: the window is made at GLUT's size and then reshaped.
-    int window = glutCreateWindow("Ostrel");
-    glutReshapeWindow(700, 700);
+    int window = glutCreateWindow(window_title);
+    glutReshapeWindow(window_size, window_size);
     glutSetWindow(window);
     apply_projection(0);
     glClearColor(1, 1, 1, 1);

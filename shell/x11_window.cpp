@@ -1,10 +1,12 @@
-// The X11 window's class hint and icon, set with Xlib on the window of the current GLX
-// context after GLUT has made it, and its first frame.
+// The X11 window's class hint, UTF-8 title, size hints and icon, set with Xlib on the window of
+// the current GLX context after GLUT has made it, and its first frame.
 #include "shell/x11_window.h"
 
 #include <GL/glx.h>
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
+
+#include <cstring>
 
 #include "shell/frame.h"
 
@@ -62,6 +64,37 @@ void set_x11_window_class() {
     char class_name[] = "Ostrel";
     XClassHint hint{name, class_name};
     XSetClassHint(server, window, &hint);
+}
+
+void set_x11_window_name(const char* title) {
+    Display* server = nullptr;
+    const GLXDrawable window = current_window(server);
+    if (window == None) return;
+    XChangeProperty(server, window, XInternAtom(server, "_NET_WM_NAME", False),
+                    XInternAtom(server, "UTF8_STRING", False), 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(title),
+                    static_cast<int>(std::strlen(title)));
+}
+
+void set_x11_window_size_hints(int width, int height) {
+    Display* server = nullptr;
+    const GLXDrawable window = current_window(server);
+    if (window == None) return;
+    XSizeHints hints{};
+    long supplied = 0;
+    XGetWMNormalHints(server, window, &hints, &supplied);
+    // GLUT marks its own initial size as the user's; this one is the program's.
+    hints.flags = (hints.flags & ~USSize) | PSize;
+    hints.width = width;
+    hints.height = height;
+    // The window manager has placed the window at GLUT's small size by now. Grown about its
+    // centre, it stays where a centred window of its real size goes; a position that the user
+    // gave (-geometry) keeps its corner.
+    if ((hints.flags & (USPosition | PPosition)) == 0) {
+        hints.flags |= PWinGravity;
+        hints.win_gravity = CenterGravity;
+    }
+    XSetWMNormalHints(server, window, &hints);
 }
 
 void set_x11_window_icon() {

@@ -5,6 +5,14 @@
 // The class hint, res_name "ostrel" and res_class "Ostrel", which GLUT sets none of.
 void set_x11_window_class();
 
+// _NET_WM_NAME, the title as UTF-8, which window managers prefer to GLUT's WM_NAME.
+void set_x11_window_name(const char* title);
+
+// WM_NORMAL_HINTS with the size that the window is reshaped to, and a centre gravity so that
+// the window manager grows it about its centre (see the .cpp); call it before GLUT's event loop
+// makes the reshape.
+void set_x11_window_size_hints(int width, int height);
+
 // The icon at 16, 32 and 48 pixels in _NET_WM_ICON, which GLUT offers no call for; nothing in
 // a build made without the icon.
 void set_x11_window_icon();

@@ -65,6 +65,7 @@ void swap_pins() {
 
 void compose_pins() {
     if (number_of_pins < 2) return;
+    // Takes slot 1 off the top level, since no scene has more than two top-level pins.
     --number_of_pins;
     pins[0]->get_gel()->add_to_face(pins[1], 1);
 }

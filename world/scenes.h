@@ -1,7 +1,6 @@
 // The preset scenes.
 #pragma once
 
-// How many there are: the size of their table.
 extern const int num_modes;
 
 // Empties the world and builds scene `mode`; a mode outside 0 to num_modes - 1 leaves the world

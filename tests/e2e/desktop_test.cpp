@@ -1,6 +1,6 @@
 // The real program as a desktop sees it: its window's class hint and icon, --help and --version
-// without a display, lines that reach a pipe or a file at once, and a start iconic under a
-// window manager.
+// without a display, lines that reach a pipe or a file at once, and under a window manager its
+// window's size hints, title and place, and a start iconic.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -27,14 +27,19 @@
 #include "viewer.h"
 #include "window_grab.h"
 
+// After GoogleTest, whose names Xlib's macros (None, Bool) would take.
+#include <X11/Xutil.h>
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A window's property, item by item: bytes for a text, 32-bit values for cardinals and windows.
-std::vector<unsigned long> property(Display* display, Window window, const char* name) {
+// A window's property, item by item: bytes for a text, 32-bit values for cardinals and windows;
+// its type goes to `type` when given.
+std::vector<unsigned long> property(Display* display, Window window, const char* name,
+                                    Atom* type_found = nullptr) {
     const Atom atom = XInternAtom(display, name, False);
-    Atom type;
+    Atom type = None;
     int format;
     unsigned long count, after;
     unsigned char* data = nullptr;
@@ -51,6 +56,7 @@ std::vector<unsigned long> property(Display* display, Window window, const char*
         }
     }
     if (data != nullptr) XFree(data);
+    if (type_found != nullptr) *type_found = type;
     return items;
 }
 
@@ -145,7 +151,7 @@ TEST(CommandLine, HelpAndVersionAsTheFirstArgumentNeedNoDisplay) {
         std::vector<std::string> arguments;
         const char* output;  // what standard output begins with; null: GLUT has the arguments
     };
-    const char help[] = "Ostrel, a small interactive 3-D scene viewer";
+    const char help[] = "Usage: ostrel [--help | -h | --version | GLUT options]\n";
     const Case cases[] = {
         {{"--version"}, "ostrel 1.0.0\n"},
         {{"--help"}, help},
@@ -170,15 +176,22 @@ TEST(CommandLine, HelpAndVersionAsTheFirstArgumentNeedNoDisplay) {
                 << viewer.errors();
         }
     }
-    // The help names what a newcomer looks for: the keys, the manual page and GLUT's options;
+    // After the usage, what a newcomer looks for, in the order of other programs' help: what
+    // the viewer is, what it does with GLUT's options, the keys, and last where to read more;
     // -h writes the same.
     Viewer long_help({"--help"}, &environment), short_help({"-h"}, &environment);
     ASSERT_EQ(long_help.wait_for_exit(Seconds(20)), 0);
     ASSERT_EQ(short_help.wait_for_exit(Seconds(20)), 0);
     const std::string& text = long_help.output();
-    for (const char* part : {"\n  ` ", "\n  q  quit\n", "man ostrel", "GLUT", "-display"}) {
-        EXPECT_NE(text.find(part), std::string::npos) << part << " is not in:\n" << text;
+    size_t at = 0;
+    for (const char* part :
+         {"\nOstrel, a small interactive 3-D scene viewer", "GLUT", "-display", "\n  n  ",
+          "\n  q  quit\n", "\n\nMore in \"man ostrel\"", "README.md"}) {
+        const size_t found = text.find(part, at);
+        EXPECT_NE(found, std::string::npos) << part << " is not after " << at << " in:\n" << text;
+        if (found != std::string::npos) at = found;
     }
+    EXPECT_EQ(text.find('\n', at), text.size() - 1) << "the line on where to read more is not last";
     EXPECT_EQ(short_help.output(), text);
 }
 
@@ -382,6 +395,55 @@ protected:
     Window root = 0;
     pid_t openbox = -1;
 };
+
+TEST_F(UnderOpenbox, TheWindowGivesItsRealSizeAndUtf8TitleAndIsPlacedAtThatSize) {
+    Viewer viewer;
+    Window window = 0;
+    ASSERT_TRUE(wait_for_x(display, [&] { return (window = managed_viewer()) != 0; }))
+        << viewer.errors();
+    XSelectInput(display, window, PropertyChangeMask | StructureNotifyMask);
+
+    // Openbox centres a new window on an empty screen; one placed at GLUT's 300 x 300 and then
+    // grown from its corner ends far off the centre, its frame against the screen's edge.
+    struct {
+        int left, right, top, bottom;
+    } gap{};  // between the frame and each edge of the screen
+    auto placed = [&] {
+        XWindowAttributes a;
+        int x = 0, y = 0;
+        Window child;
+        // The frame's left, right, top and bottom widths.
+        const std::vector<unsigned long> frame = property(display, window, "_NET_FRAME_EXTENTS");
+        if (!XGetWindowAttributes(display, window, &a) || a.width != 700 || a.height != 700 ||
+            frame.size() != 4 ||
+            !XTranslateCoordinates(display, window, root, 0, 0, &x, &y, &child)) {
+            return false;
+        }
+        const int left = int(frame[0]), right = int(frame[1]), top = int(frame[2]),
+                  bottom = int(frame[3]);
+        gap = {x - left, DisplayWidth(display, 0) - (x + 700 + right), y - top,
+               DisplayHeight(display, 0) - (y + 700 + bottom)};
+        return std::min({gap.left, gap.right, gap.top, gap.bottom}) >= 0 &&
+               std::abs(gap.left - gap.right) <= left + right &&
+               std::abs(gap.top - gap.bottom) <= top + bottom;
+    };
+    EXPECT_TRUE(wait_for_x(display, placed))
+        << "the gaps between the frame and the screen's edges: left " << gap.left << ", right "
+        << gap.right << ", top " << gap.top << ", bottom " << gap.bottom;
+
+    XSizeHints hints{};
+    long supplied = 0;
+    ASSERT_TRUE(XGetWMNormalHints(display, window, &hints, &supplied));
+    EXPECT_EQ(hints.flags & (USSize | PSize), PSize) << "the size is the program's";
+    EXPECT_EQ(hints.width, 700);
+    EXPECT_EQ(hints.height, 700);
+
+    Atom type = None;
+    const std::vector<unsigned long> name = property(display, window, "_NET_WM_NAME", &type);
+    EXPECT_EQ(std::string(name.begin(), name.end()), "Ostrel");
+    EXPECT_EQ(type, XInternAtom(display, "UTF8_STRING", False));
+    EXPECT_TRUE(viewer.running()) << viewer.errors();
+}
 
 TEST_F(UnderOpenbox, AWindowStartedIconicShowsSceneZeroWhenRestored) {
     Viewer viewer({"-iconic"});

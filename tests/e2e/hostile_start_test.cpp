@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <sstream>
+
 #include "needs_display.h"
 #include "viewer.h"
 
@@ -40,6 +42,28 @@ TEST_F(HostileStart, WhenTheReaderOfItsOutputGoesAwayItKeepsWorking) {
         << "no output reached the reader";
     viewer.close_output();
     expect_it_keeps_working(viewer);
+}
+
+// Mesa's software renderer sent to look for its driver in an empty folder, as a broken or
+// half-installed driver leaves it: the GL library and GLUT say what failed, and the viewer
+// ends with status 1 and adds no message of its own.
+TEST_F(HostileStart, WithABrokenGlDriverItEndsWithStatusOneAfterTheGlLibrarysMessages) {
+    std::string drivers = testing::TempDir() + "ostrel-no-drivers-XXXXXX";
+    ASSERT_NE(mkdtemp(drivers.data()), nullptr) << "cannot make a folder in " << testing::TempDir();
+    const std::vector<std::string> environment =
+        environment_with({"LIBGL_DRIVERS_PATH=" + drivers, "LIBGL_ALWAYS_SOFTWARE=1"});
+    Viewer viewer({}, &environment);
+    const int status = viewer.wait_for_exit(Seconds(20));
+    rmdir(drivers.c_str());
+    ASSERT_NE(status, -1) << "still running";
+    EXPECT_FALSE(viewer.signalled()) << "ended by a signal, status " << status;
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(viewer.errors().rfind("libGL error: ", 0), 0u) << viewer.errors();
+    std::istringstream lines(viewer.errors());
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_NE(line.rfind("ostrel:", 0), 0u) << line;
+    }
+    EXPECT_EQ(viewer.output(), "");
 }
 
 // Needs no X server of its own, so it runs on a headless machine too.

@@ -37,7 +37,6 @@ const laptop = { width: 1280, height: 800, deviceScaleFactor: 1 };
 const iphone = KnownDevices['iPhone 13'];
 const phone = { ...iphone, viewport: { ...iphone.viewport, height: 664 } };
 const start_words = 'Scene 0, projection 0 (perspective). Selected: none.';
-const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 
 // Opens the page with its console and its errors collected, and its layout shifts added up in
 // window.layout_shift; unless `started` is false, waits until the program runs and has drawn
@@ -103,9 +102,9 @@ async function serve(routes = {}) {
   return { url: `http://127.0.0.1:${server.address().port}`, requested, close: () => server.close() };
 }
 
-// The key map's rows, as the build reads them: the character, its name, what it does.
-const key_rows = fs.readFileSync(path.join(root, 'shell/key_table.inc'), 'utf8').split('\n')
-  .filter((line) => line.startsWith('{')).map((line) => line.match(/^\{'(.)', "([^"]+)", "([^"]+)"/).slice(1));
+// The key buttons that the build made for the page, from the key map; the unit tests hold them
+// to the key map's bindings.
+const key_buttons = path.join(path.dirname(fileURLToPath(page_url)), 'web/key_buttons.html');
 
 test('the page: its title, description, viewport, inline icon, state line, key names, and a canvas that takes the keyboard focus', async () => {
   const requests = [];
@@ -129,15 +128,21 @@ test('the page: its title, description, viewport, inline icon, state line, key n
       'its faces; box 2 × 2 × 2.',
   });
   assert.equal(await state(page), start_words);
-  // Each key's button is named by the key and what it does, as the key map says.
+  // Each key's button reaches the accessibility tree, in order, named by the key and what it
+  // does, as the build's key buttons say.
   const snapshot = await page.accessibility.snapshot();
   const buttons = [];
   (function walk(node) {
     if (node.role === 'button') buttons.push([node.name, node.description ?? '']);
     node.children?.forEach(walk);
   })(snapshot);
-  assert.deepEqual(buttons.slice(0, key_rows.length).map(([name]) => name),
-    key_rows.map(([, name, words]) => `${name}: ${words}`));
+  const key_names = await page.evaluate((html) => {
+    const list = document.createElement('ul');
+    list.innerHTML = html;
+    return [...list.querySelectorAll('button')].map((button) => button.getAttribute('aria-label'));
+  }, fs.readFileSync(key_buttons, 'utf8'));
+  assert.ok(key_names.length > 0, `${key_buttons} has key buttons`);
+  assert.deepEqual(buttons.slice(0, key_names.length).map(([name]) => name), key_names);
   assert.equal(await focused(page), 'canvas', 'the canvas has the focus on load');
   await page.click('h1');
   assert.notEqual(await focused(page), 'canvas', 'a click beside it takes the focus away');

@@ -133,8 +133,15 @@ TEST_F(UnderWine, HelpNamesTheReadmeAndNoX11Option) {
     Viewer viewer({"--help"}, nullptr, windows_exe(), {"wine"});
     ASSERT_EQ(viewer.wait_for_exit(wine_start), 0) << viewer.errors();
     const std::string& text = viewer.output();
-    EXPECT_NE(text.find("\r\n  q  quit\r\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("README.txt"), std::string::npos) << text;
+    // The usage first and where to read more last, as in the native help.
+    EXPECT_EQ(text.rfind("Usage: ostrel [--help | -h | --version | GLUT options]\r\n", 0), 0u)
+        << text;
+    const size_t keys = text.find("\r\n  q  quit\r\n");
+    ASSERT_NE(keys, std::string::npos) << text;
+    const size_t more = text.find("\r\n\r\nMore in README.txt");
+    ASSERT_NE(more, std::string::npos) << text;
+    EXPECT_LT(keys, more) << text;
+    EXPECT_EQ(text.find("\r\n", more + 4), text.size() - 2) << "not last:\n" << text;
     for (const char* linux_only : {"man ostrel", "-display"}) {
         EXPECT_EQ(text.find(linux_only), std::string::npos) << linux_only << " in:\n" << text;
     }
