@@ -49,23 +49,6 @@ std::string read_from(int fd, bool one_line = false) {
     return text;
 }
 
-// Runs a program to its end in `environment`: its exit status, and what it wrote on standard
-// output and error in `output`.
-int run(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
-        std::string& output) {
-    int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0) return -1;
-    const pid_t pid = start_process(arguments, {-1, ends[1], ends[1]}, &environment);
-    close(ends[1]);
-    output = read_from(ends[0]);
-    close(ends[0]);
-    if (pid < 0) return -1;
-    kill(pid, SIGKILL);  // only where it is still running after the wait
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 TEST(TestRun, WithXvfbThereButUnableToStartTheDisplayTestsFailAndWithoutItTheySkip) {
     struct Case {
         const char* name;
@@ -82,10 +65,10 @@ TEST(TestRun, WithXvfbThereButUnableToStartTheDisplayTestsFailAndWithoutItTheySk
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string output;
-        const int status = run({OSTREL_RENDER_TESTS, "--gtest_filter=RealWindow.*"},
-                               environment_with({"PATH=" + c.path}), output);
-        EXPECT_EQ(status, c.status) << output;
+        const std::vector<std::string> environment = environment_with({"PATH=" + c.path});
+        Viewer display_tests({"--gtest_filter=RealWindow.*"}, &environment, OSTREL_RENDER_TESTS);
+        EXPECT_EQ(display_tests.wait_for_exit(Seconds(120)), c.status) << display_tests.errors();
+        const std::string& output = display_tests.output();
         EXPECT_NE(output.find(c.says), std::string::npos) << output;
         EXPECT_NE(output.find(std::string(c.result) + " RealWindow."), std::string::npos) << output;
     }
