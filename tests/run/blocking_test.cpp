@@ -20,7 +20,7 @@ TEST_F(Blocking, StartsWhatTheDisplayTestsStartAndWaits) {
     ASSERT_NE(ready, nullptr) << "only the test of an interrupted run starts this";
     ASSERT_NE(start_process({"openbox", "--sm-disable"}), -1);
     Viewer viewer;
-    Viewer under_valgrind({}, nullptr, {}, {"valgrind"});
+    Viewer under_valgrind({}, nullptr, {}, {"valgrind", "--vgdb=no"});
     ASSERT_EQ(write(std::atoi(ready), "ready\n", 6), 6);
     for (;;) pause();
 }

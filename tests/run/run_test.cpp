@@ -155,8 +155,8 @@ TEST(TestRun, WhatTheTestsStartedEndsWhenCtestIsInterrupted) {
         if (IsSkipped()) return;
     }
     // ctest runs the tests that CTestTestfile.cmake lists in the folder it is given.
-    const std::string folder = testing::TempDir() + "interrupted-run";
-    std::filesystem::create_directories(folder);
+    std::string folder = testing::TempDir() + "interrupted-run-XXXXXX";
+    ASSERT_NE(mkdtemp(folder.data()), nullptr) << "cannot make a folder in " << testing::TempDir();
     std::ofstream(folder + "/CTestTestfile.cmake")
         << "add_test(blocks \"" OSTREL_BLOCKING_TESTS "\")\n";
     int ready[2];
@@ -177,6 +177,7 @@ TEST(TestRun, WhatTheTestsStartedEndsWhenCtestIsInterrupted) {
     kill(ctest, SIGINT);
     waitpid(ctest, nullptr, 0);
     const std::string left = survivors(started, endings);
+    std::filesystem::remove_all(folder);
 
     ASSERT_EQ(said, "ready\n") << "the blocking test did not start all it starts";
     std::string names;
