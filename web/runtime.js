@@ -1,5 +1,5 @@
 // Changes to emscripten's runtime and GLUT (3.1.6), run before the program starts (a pre-js);
-// each says what it makes up for. The page (shell.html) calls Module.send_key, fit_window and
+// each says what it makes up for. The page (page.js) calls Module.send_key, fit_window and
 // the exported ostrel_* functions (state.cpp), and hears of the program's end through onExit.
 
 Module.preRun = (Module.preRun || []).concat(function () {

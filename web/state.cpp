@@ -3,7 +3,9 @@
 // page's JavaScript.
 #include <emscripten/emscripten.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 #include "scene/box.h"
 #include "scene/pin.h"
@@ -14,41 +16,115 @@
 
 namespace {
 
-// The world goes to the page as numbers, one at a time: a double holds every float, count and
-// address exactly, and no text formatting is linked for it.
-EM_JS(void, add, (double number), { Module.world_numbers.push(number); });
+// The world as the page reads it: a World, then PinRecords, every field a double, which holds
+// every float, count and address exactly. These two records are the one description of what
+// the page reads: it learns each field's place by name (ostrel_world_layout) and reads no number
+// by its position.
+struct World {
+    double scene, scenes, projection, projections;
+    double slot;             // the selected slot, or -1 while none is selected
+    double selected_record;  // 0 while a pin is selected (the first record is its own), or -1
+};
 
-// One pin: 0 and the box's width, height and depth, or 1, the address of the label's text and
-// two zeros; then x, y, z, pitch, yaw, roll; 1 for the selected pin, else 0; then, for a box
-// `with_faces`, for each face 1 to 6 its count and its pins. The attachments form no cycle, so
-// the walk ends, as the drawing's does.
-void add_pin(const Pin& pin, bool with_faces) {
-    const Gel* gel = pin.get_gel();
-    const auto* box = dynamic_cast<const Box*>(gel);
-    const auto* text = dynamic_cast<const Text*>(gel);
-    if (box != nullptr) {
-        add(0);
-        add(box->get_width());
-        add(box->get_height());
-        add(box->get_depth());
-    } else {
-        add(1);
-        add(static_cast<double>(reinterpret_cast<uintptr_t>(text ? text->get_label() : "")));
-        add(0);
-        add(0);
+struct PinRecord {
+    // The record of the box on whose face `face` (1 to 6) the pin hangs; -1 and 0 for a pin at
+    // the top level, and for the selected pin's own record (which leaves out its faces). After
+    // that one come the pins as the drawing walks them: each top-level pin in slot order,
+    // followed by the pins on its faces, face by face, depth first.
+    double host, face;
+    double box;                   // 1 for a box, 0 for a label
+    double width, height, depth;  // the box's; 0 for a label
+    double label;  // the address of the label's text (UTF-8, ending in 0); 0 for a box
+    double x, y, z, pitch, yaw, roll;
+    double selected;  // 1 for the selected pin, wherever it is drawn
+};
+
+struct Field {
+    const char* name;
+    std::size_t offset;
+};
+const Field world_fields[] = {
+    {"scene", offsetof(World, scene)},
+    {"scenes", offsetof(World, scenes)},
+    {"projection", offsetof(World, projection)},
+    {"projections", offsetof(World, projections)},
+    {"slot", offsetof(World, slot)},
+    {"selected_record", offsetof(World, selected_record)},
+};
+const Field pin_fields[] = {
+    {"host", offsetof(PinRecord, host)},     {"face", offsetof(PinRecord, face)},
+    {"box", offsetof(PinRecord, box)},       {"width", offsetof(PinRecord, width)},
+    {"height", offsetof(PinRecord, height)}, {"depth", offsetof(PinRecord, depth)},
+    {"label", offsetof(PinRecord, label)},   {"x", offsetof(PinRecord, x)},
+    {"y", offsetof(PinRecord, y)},           {"z", offsetof(PinRecord, z)},
+    {"pitch", offsetof(PinRecord, pitch)},   {"yaw", offsetof(PinRecord, yaw)},
+    {"roll", offsetof(PinRecord, roll)},     {"selected", offsetof(PinRecord, selected)},
+};
+static_assert(std::size(world_fields) * sizeof(double) == sizeof(World), "a World field unnamed");
+static_assert(std::size(pin_fields) * sizeof(double) == sizeof(PinRecord), "a pin field unnamed");
+
+// Into Module.world_layout[record][field]: the field's place in its record, in doubles. Every
+// field is named (the static_asserts above), so a record takes as many doubles as it has names.
+EM_JS(void, describe_field, (const char* record, const char* field, int place), {
+    var layout = Module.world_layout = Module.world_layout || {};
+    var name = UTF8ToString(record);
+    layout[name] = layout[name] || {};
+    layout[name][UTF8ToString(field)] = place;
+});
+
+void describe(const char* record, const Field* first, const Field* last) {
+    for (const Field* field = first; field != last; ++field) {
+        describe_field(record, field->name, field->offset / sizeof(double));
     }
-    add(pin.get_x());
-    add(pin.get_y());
-    add(pin.get_z());
-    add(pin.get_pitch());
-    add(pin.get_yaw());
-    add(pin.get_roll());
-    add(number_of_selected == 1 && &pin == selected ? 1 : 0);
-    if (box == nullptr || !with_faces) return;
-    for (int face = 1; face <= Box::faces; ++face) {
-        add(box->get_face_count(face));
-        for (int i = 0; i < box->get_face_count(face); ++i) {
-            add_pin(*box->get_face_pin(face, i), true);
+}
+
+// Hands the page a record, appended to Module.world_numbers.
+EM_JS(void, add_numbers, (const double* first, int count), {
+    for (var i = 0; i < count; i++) Module.world_numbers.push(HEAPF64[(first >> 3) + i]);
+});
+
+int pin_records = 0;  // how many the page has been handed in this reading
+
+template <typename Record>
+void add(const Record& record) {
+    add_numbers(reinterpret_cast<const double*>(&record), sizeof record / sizeof(double));
+}
+
+PinRecord record_of(const Pin& pin, int host, int face) {
+    PinRecord record{};
+    record.host = host;
+    record.face = face;
+    const Gel* gel = pin.get_gel();
+    if (const auto* box = dynamic_cast<const Box*>(gel)) {
+        record.box = 1;
+        record.width = box->get_width();
+        record.height = box->get_height();
+        record.depth = box->get_depth();
+    } else {
+        const auto* text = dynamic_cast<const Text*>(gel);
+        record.label =
+            static_cast<double>(reinterpret_cast<uintptr_t>(text ? text->get_label() : ""));
+    }
+    record.x = pin.get_x();
+    record.y = pin.get_y();
+    record.z = pin.get_z();
+    record.pitch = pin.get_pitch();
+    record.yaw = pin.get_yaw();
+    record.roll = pin.get_roll();
+    record.selected = number_of_selected == 1 && &pin == selected ? 1 : 0;
+    return record;
+}
+
+// The pin, then the pins on its faces if it places a box. The attachments form no cycle, so the
+// walk ends, as the drawing's does.
+void add_drawn(const Pin& pin, int host, int face) {
+    int index = pin_records++;
+    add(record_of(pin, host, face));
+    const auto* box = dynamic_cast<const Box*>(pin.get_gel());
+    if (box == nullptr) return;
+    for (int next_face = 1; next_face <= Box::faces; ++next_face) {
+        for (int i = 0; i < box->get_face_count(next_face); ++i) {
+            add_drawn(*box->get_face_pin(next_face, i), index, next_face);
         }
     }
 }
@@ -57,18 +133,29 @@ void add_pin(const Pin& pin, bool with_faces) {
 
 extern "C" {
 
-// The world, into Module.world_numbers: the scene, how many scenes there are, the projection,
-// how many projections; the selected slot, or -1 while none is selected, and that pin without
-// its faces; how many top-level pins there are, and each of them in slot order.
+// The layout of the world's records, into Module.world_layout: { world: { scene: 0, … }, pin:
+// { host: 0, … } }.
+EMSCRIPTEN_KEEPALIVE void ostrel_world_layout() {
+    describe("world", std::begin(world_fields), std::end(world_fields));
+    describe("pin", std::begin(pin_fields), std::end(pin_fields));
+}
+
+// The world, as the records above, into Module.world_numbers.
 EMSCRIPTEN_KEEPALIVE void ostrel_world() {
-    add(mode);
-    add(num_modes);
-    add(view_mode);
-    add(num_views);
-    add(number_of_selected == 1 ? cur_selected : -1);
-    if (number_of_selected == 1) add_pin(*selected, false);
-    add(number_of_pins);
-    for (int slot = 0; slot < number_of_pins; ++slot) add_pin(*pins[slot], true);
+    World world{};
+    world.scene = mode;
+    world.scenes = num_modes;
+    world.projection = view_mode;
+    world.projections = num_views;
+    world.slot = number_of_selected == 1 ? cur_selected : -1;
+    world.selected_record = number_of_selected == 1 ? 0 : -1;
+    add(world);
+    pin_records = 0;
+    if (number_of_selected == 1) {
+        add(record_of(*selected, -1, 0));
+        ++pin_records;
+    }
+    for (int slot = 0; slot < number_of_pins; ++slot) add_drawn(*pins[slot], -1, 0);
 }
 
 // A restored context has lost every setting: the window's set-up makes them again (the window
