@@ -56,7 +56,7 @@ class UnderWine : public NeedsDisplay {
 protected:
     void SetUp() override {
         NeedsDisplay::SetUp();
-        if (IsSkipped()) return;
+        if (IsSkipped() || HasFatalFailure()) return;
         ASSERT_FALSE(windows_exe().empty()) << "OSTREL_WINDOWS_EXE names no ostrel.exe: run these "
                                                "tests through script/test-windows";
     }
