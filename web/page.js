@@ -40,6 +40,9 @@ var block_size = 50;
 var lines_held = 0;
 var lines_dropped = 0;
 var scroll_pending = false;
+// One formatter for the counts: toLocaleString('en') makes one for every number, which cost a
+// line 70 µs.
+var counts = new Intl.NumberFormat('en');
 function show(line) {
   console.log(line);
   var block = output.lastElementChild;
@@ -57,9 +60,9 @@ function show(line) {
     lines_held--;
     lines_dropped++;
     dropped_line.hidden = false;
-    dropped_line.textContent = lines_dropped.toLocaleString('en') + ' earlier line' +
-      (lines_dropped == 1 ? '' : 's') + ' dropped; the last ' +
-      lines_kept.toLocaleString('en') + ' are kept.';
+    dropped_line.textContent = counts.format(lines_dropped) + ' earlier line' +
+      (lines_dropped == 1 ? '' : 's') + ' dropped; the last ' + counts.format(lines_kept) +
+      ' are kept.';
   }
   if (!scroll_pending) {
     scroll_pending = true;
@@ -281,7 +284,7 @@ function after_key(key, replaying) {
 }
 function follow_link() {
   if (steps.length > max_keys) {
-    link_note.textContent = 'The link holds at most ' + max_keys.toLocaleString('en') +
+    link_note.textContent = 'The link holds at most ' + counts.format(max_keys) +
       ' keys since the scene was built: it now leads to an earlier view.';
     return;
   }
@@ -331,7 +334,7 @@ function keys_of_link() {
     return refused('it is not well formed');
   }
   if (keys.length > max_keys) return refused('it holds more than ' +
-    max_keys.toLocaleString('en') + ' keys');
+    counts.format(max_keys) + ' keys');
   for (var i = 0; i < keys.length; i++) {
     if (!table_keys.has(keys[i]) || keys[i] == 'q') return refused('it holds a character ' +
       'that is not one of the keys');
