@@ -7,7 +7,13 @@ if(CMAKE_CXX_STANDARD LESS 17 OR CMAKE_CXX_STANDARD EQUAL 98)
 endif()
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
-if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
+# Optimised, with debugging information, where nothing is chosen: a packager who gives
+# CMAKE_CXX_FLAGS or CXXFLAGS and no build type gets those flags alone. The flags that CMake
+# starts from on its own (MSVC's) count as none given.
+string(STRIP "${CMAKE_CXX_FLAGS}" given_flags)
+string(STRIP "${CMAKE_CXX_FLAGS_INIT}" default_flags)
+if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES AND "$ENV{CXXFLAGS}" STREQUAL ""
+    AND given_flags STREQUAL default_flags)
   set(CMAKE_BUILD_TYPE RelWithDebInfo)
 endif()
 # Only warnings: optimisation and hardening are the packager's to choose (the release preset

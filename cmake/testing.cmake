@@ -4,9 +4,24 @@
 # out only what needs it, saying so.
 include(CTest)
 # GoogleTest's tests are listed when ctest runs, not after the build, so that a cross build runs
-# none of its programs on the build machine.
-set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
+# none of its programs on the build machine; unless the packager chooses otherwise with -D.
+if(NOT DEFINED CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE)
+  set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
+endif()
 find_package(X11 QUIET COMPONENTS Xtst Xext)
+
+# Whether a program that uses `library` links with this compiler and standard library: a
+# library built against GCC's libstdc++, as Debian's GoogleTest and Google Benchmark are, does
+# not link into a clang build with -stdlib=libc++. The source passes a std::string across.
+include(CheckCXXSourceCompiles)
+function(check_links_with library source result)
+  set(CMAKE_REQUIRED_LIBRARIES ${library})
+  set(CMAKE_REQUIRED_QUIET ON)
+  check_cxx_source_compiles("${source}" ${result})
+endfunction()
+string(CONCAT standard_library_hint "Debian's is built against GCC's libstdc++: with clang, "
+  "leave out -stdlib=libc++, or use one built with libc++")
+
 if(BUILD_TESTING)
   find_package(GTest QUIET)
   if(NOT GTest_FOUND)
@@ -14,6 +29,21 @@ if(BUILD_TESTING)
       "script/bootstrap test installs it; -DBUILD_TESTING=OFF builds the viewer alone without "
       "this warning.")
     set(BUILD_TESTING OFF)
+  else()
+    check_links_with(GTest::gtest [[
+      #include <gtest/gtest.h>
+      #include <string>
+      TEST(Link, Strings) { EXPECT_EQ(std::string("a"), "a"); }
+      int main(int argc, char** argv) {
+          testing::InitGoogleTest(&argc, argv);
+          return RUN_ALL_TESTS();
+      }]] OSTREL_GTEST_LINKS)
+    if(NOT OSTREL_GTEST_LINKS)
+      message(WARNING "The tests are left out: GoogleTest does not link with this compiler and "
+        "standard library (" ${standard_library_hint} "). -DBUILD_TESTING=OFF builds the "
+        "viewer alone without this warning.")
+      set(BUILD_TESTING OFF)
+    endif()
   endif()
 endif()
 
@@ -25,6 +55,19 @@ if(OSTREL_BENCHMARKS)
     message(WARNING "The benchmarks are left out: they need Google Benchmark and X11's XTEST "
       "(Debian: libbenchmark-dev and libxtst-dev; script/bootstrap test installs them)")
     set(OSTREL_BENCHMARKS OFF)
+  else()
+    check_links_with(benchmark::benchmark [[
+      #include <benchmark/benchmark.h>
+      #include <string>
+      int main(int argc, char** argv) {
+          benchmark::Initialize(&argc, argv);
+          benchmark::AddCustomContext(std::string("a"), std::string("b"));
+      }]] OSTREL_BENCHMARK_LINKS)
+    if(NOT OSTREL_BENCHMARK_LINKS)
+      message(WARNING "The benchmarks are left out: Google Benchmark does not link with this "
+        "compiler and standard library (" ${standard_library_hint} ")")
+      set(OSTREL_BENCHMARKS OFF)
+    endif()
   endif()
 endif()
 

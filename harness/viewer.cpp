@@ -1,5 +1,5 @@
-// The end-to-end driver: the process side through fork and pipes, the window side through
-// Xlib and the XTEST extension.
+// The end-to-end driver: the process side through start_process and pipes, the window side
+// through Xlib and the XTEST extension.
 #include "viewer.h"
 
 #include <X11/XKBlib.h>
@@ -17,16 +17,11 @@
 #include <stdexcept>
 #include <thread>
 
+#include "child_process.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-std::vector<char*> c_strings(std::vector<std::string>& strings) {
-    std::vector<char*> out;
-    for (std::string& s : strings) out.push_back(s.data());
-    out.push_back(nullptr);
-    return out;
-}
 
 void read_available(int fd, std::string& into) {
     if (fd < 0) return;
@@ -93,31 +88,16 @@ Viewer::Viewer(std::vector<std::string> arguments, const std::vector<std::string
                const std::string& binary, const std::vector<std::string>& wrapper) {
     arguments.insert(arguments.begin(), binary.empty() ? OSTREL_BINARY : binary);
     arguments.insert(arguments.begin(), wrapper.begin(), wrapper.end());
-    std::vector<std::string> env = environment ? *environment : std::vector<std::string>{};
     int out_pipe[2], err_pipe[2];
-    if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0) throw std::runtime_error("pipe failed");
-    pid = fork();
-    if (pid < 0) throw std::runtime_error("fork failed");
-    if (pid == 0) {
-        dup2(out_pipe[1], STDOUT_FILENO);
-        dup2(err_pipe[1], STDERR_FILENO);
-        close(out_pipe[0]);
-        close(err_pipe[0]);
-        const int null_fd = open("/dev/null", O_RDONLY);
-        dup2(null_fd, STDIN_FILENO);
-        std::vector<char*> argv = c_strings(arguments);
-        if (environment) {
-            std::vector<char*> envp = c_strings(env);
-            execvpe(argv[0], argv.data(), envp.data());
-        } else {
-            execvp(argv[0], argv.data());
-        }
-        _exit(127);
+    if (pipe2(out_pipe, O_CLOEXEC) != 0 || pipe2(err_pipe, O_CLOEXEC) != 0) {
+        throw std::runtime_error("pipe failed");
     }
+    pid = start_process(arguments, {-1, out_pipe[1], err_pipe[1]}, environment);
     close(out_pipe[1]);
     close(err_pipe[1]);
     out_fd = out_pipe[0];
     err_fd = err_pipe[0];
+    if (pid < 0) throw std::runtime_error("fork failed");
     fcntl(out_fd, F_SETFL, O_NONBLOCK);
     fcntl(err_fd, F_SETFL, O_NONBLOCK);
 }

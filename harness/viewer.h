@@ -28,7 +28,7 @@ public:
     // Starts the binary with these arguments; `environment` replaces the process's own when
     // given. `binary` is the program to start, the one this build made when empty; `wrapper`
     // (a command found on PATH, with its own arguments) runs it when given. Standard output
-    // and standard error are collected.
+    // and standard error are collected. The process ends with the one that started it.
     explicit Viewer(std::vector<std::string> arguments = {},
                     const std::vector<std::string>* environment = nullptr,
                     const std::string& binary = {}, const std::vector<std::string>& wrapper = {});

@@ -12,13 +12,15 @@ struct Quad {
     float corners[4][3];
 };
 
+// In the order they are drawn, which a frame's call list fixes; it is not the faces' numbering
+// (the bottom, face 3, is drawn before the front, face 2), so quads[face - 1] is not face `face`.
 const Quad quads[Box::faces] = {
-    {0, 1, 0, {{1, 0, 1}, {0, 0, 1}, {0, 0, 0}, {1, 0, 0}}},    // top, y = 0
-    {1, 0.5, 0, {{1, 1, 0}, {0, 1, 0}, {0, 1, 1}, {1, 1, 1}}},  // bottom, y = -H
-    {1, 0, 0, {{1, 0, 0}, {0, 0, 0}, {0, 1, 0}, {1, 1, 0}}},    // front, z = 0
-    {1, 1, 0, {{1, 1, 1}, {0, 1, 1}, {0, 0, 1}, {1, 0, 1}}},    // back, z = -D
-    {0, 0, 1, {{0, 0, 0}, {0, 0, 1}, {0, 1, 1}, {0, 1, 0}}},    // left, x = 0
-    {1, 0, 1, {{1, 0, 1}, {1, 0, 0}, {1, 1, 0}, {1, 1, 1}}},    // right, x = W
+    {0, 1, 0, {{1, 0, 1}, {0, 0, 1}, {0, 0, 0}, {1, 0, 0}}},    // face 1, top, y = 0
+    {1, 0.5, 0, {{1, 1, 0}, {0, 1, 0}, {0, 1, 1}, {1, 1, 1}}},  // face 3, bottom, y = -H
+    {1, 0, 0, {{1, 0, 0}, {0, 0, 0}, {0, 1, 0}, {1, 1, 0}}},    // face 2, front, z = 0
+    {1, 1, 0, {{1, 1, 1}, {0, 1, 1}, {0, 0, 1}, {1, 0, 1}}},    // face 4, back, z = -D
+    {0, 0, 1, {{0, 0, 0}, {0, 0, 1}, {0, 1, 1}, {0, 1, 0}}},    // face 5, left, x = 0
+    {1, 0, 1, {{1, 0, 1}, {1, 0, 0}, {1, 1, 0}, {1, 1, 1}}},    // face 6, right, x = W
 };
 
 }  // namespace

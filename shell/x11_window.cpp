@@ -25,11 +25,13 @@ struct Covered {
     bool covered;  // what GLUT will take the window for once it has read these events
 };
 
-// Reads one queued event for XCheckIfEvent, and takes none out of the queue.
+// Reads one queued event for XCheckIfEvent, and takes none out of the queue. The last
+// VisibilityNotify decides: glutCreateWindow has waited for the window's MapNotify, and no
+// UnmapNotify follows it at start (none without a window manager, nor under openbox, started
+// iconic or not).
 Bool note_visibility(Display*, XEvent* event, XPointer argument) {
     auto* state = reinterpret_cast<Covered*>(argument);
     if (event->xany.window != state->window) return False;
-    if (event->type == UnmapNotify) state->covered = true;
     if (event->type == VisibilityNotify) {
         state->covered = event->xvisibility.state == VisibilityFullyObscured;
     }
@@ -37,7 +39,7 @@ Bool note_visibility(Display*, XEvent* event, XPointer argument) {
 }
 
 // Whether the events that the server has sent so far, and GLUT has not read yet, will make
-// GLUT take the window for hidden or covered; it draws no frame while it does.
+// GLUT take the window for covered; it draws no frame while it does.
 bool covered_at_start(Display* server, Window window) {
     XSync(server, False);
     Covered state{window, false};

@@ -26,6 +26,9 @@ void open_viewer_window() {
     glutInit(&argc, argv);
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
     set_world();
+    // Only render_current draws here: a frame of GLUT's own, drawn when the window is shown,
+    // would make whether Mesa has the new size below depend on the order of the window's events.
+    glutDisplayFunc([] {});
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (glutGet(GLUT_WINDOW_WIDTH) != 700 || glutGet(GLUT_WINDOW_HEIGHT) != 700) {
         if (std::chrono::steady_clock::now() > deadline) {
@@ -33,6 +36,9 @@ void open_viewer_window() {
         }
         glutMainLoopEvent();
     }
+    // Mesa takes a window's new size only at a make-current or a swap: until one, it draws into
+    // buffers of the size the window was made with.
+    glutSwapBuffers();
     open = true;
 }
 

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -21,8 +20,10 @@
 #include <png.h>
 #endif
 
+#include "child_process.h"
 #include "needs_display.h"
 #include "scene_zero.h"
+#include "skip_unless_installed.h"
 #include "viewer.h"
 #include "window_grab.h"
 
@@ -328,10 +329,9 @@ class UnderOpenbox : public NeedsDisplay {
 protected:
     void SetUp() override {
         NeedsDisplay::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        skip_unless_installed("openbox");
         if (IsSkipped()) return;
-        if (std::system("command -v openbox >/dev/null 2>&1") != 0) {
-            GTEST_SKIP() << "openbox is not installed (script/bootstrap test installs it)";
-        }
         display = XOpenDisplay(nullptr);
         ASSERT_NE(display, nullptr);
         // A request on the viewer's window while openbox is still settling it may fail: the
@@ -339,12 +339,8 @@ protected:
         XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
         root = DefaultRootWindow(display);
         XSelectInput(display, root, PropertyChangeMask | SubstructureNotifyMask);
-        openbox = fork();
+        openbox = start_process({"openbox", "--sm-disable"}, {-1, STDOUT_FILENO, STDERR_FILENO});
         ASSERT_NE(openbox, -1);
-        if (openbox == 0) {
-            execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
-            _exit(127);
-        }
         // Openbox names itself on the root window early in its start, and manages windows only
         // once it has loaded its theme, which takes long on a loaded machine: a window of the
         // test's own, managed, tells that it has started.

@@ -26,10 +26,21 @@ void expect_it_keeps_working(Viewer& viewer) {
 
 class HostileStart : public NeedsDisplay {};
 
-TEST_F(HostileStart, WithStandardOutputClosedItKeepsWorking) {
-    Viewer viewer({}, nullptr, {}, {"sh", "-c", "exec \"$0\" \"$@\" >&-"});
-    ASSERT_TRUE(viewer.wait_for_window()) << viewer.errors();
-    expect_it_keeps_working(viewer);
+// A closed descriptor that the X connection took would receive what is written to the stream:
+// the unassigned keys' lines on standard output, the line naming an unknown argument on
+// standard error.
+TEST_F(HostileStart, WithAStandardStreamClosedItKeepsWorking) {
+    struct Case {
+        const char* redirection;
+        std::vector<std::string> arguments;
+    };
+    for (const Case& c : {Case{">&-", {}}, Case{"2>&-", {"--bogus"}}}) {
+        SCOPED_TRACE(c.redirection);
+        Viewer viewer(c.arguments, nullptr, {},
+                      {"sh", "-c", std::string("exec \"$0\" \"$@\" ") + c.redirection});
+        ASSERT_TRUE(viewer.wait_for_window()) << viewer.errors();
+        expect_it_keeps_working(viewer);
+    }
 }
 
 TEST_F(HostileStart, WhenTheReaderOfItsOutputGoesAwayItKeepsWorking) {

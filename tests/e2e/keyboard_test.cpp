@@ -16,7 +16,7 @@ class Driving : public NeedsDisplay {
 protected:
     void SetUp() override {
         NeedsDisplay::SetUp();
-        if (IsSkipped()) return;
+        if (IsSkipped() || HasFatalFailure()) return;
         viewer.emplace();
         ASSERT_TRUE(viewer->wait_for_window()) << viewer->errors();
     }

@@ -2,12 +2,12 @@
 // swap, composition and projection and then quit: no memory errors and nothing definitely lost.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <iostream>
 #include <regex>
 #include <sstream>
 
 #include "needs_display.h"
+#include "skip_unless_installed.h"
 #include "viewer.h"
 
 namespace {
@@ -59,10 +59,8 @@ class Valgrind : public NeedsDisplay {
 protected:
     void SetUp() override {
         NeedsDisplay::SetUp();
-        if (IsSkipped()) return;
-        if (std::system("command -v valgrind >/dev/null 2>&1") != 0) {
-            GTEST_SKIP() << "valgrind is not installed";
-        }
+        if (IsSkipped() || HasFatalFailure()) return;
+        skip_unless_installed("valgrind");
     }
 };
 

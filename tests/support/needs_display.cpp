@@ -1,9 +1,12 @@
-// Starting the private X server, or skipping the test that needs it.
+// Starting the private X server, skipping the test where Xvfb is not installed, or failing it.
 #include "needs_display.h"
 
 #include "private_x_server.h"
+#include "skip_unless_installed.h"
 
 void NeedsDisplay::SetUp() {
+    skip_unless_installed("Xvfb");
+    if (IsSkipped()) return;
     const std::string why = start_private_x_server();
-    if (!why.empty()) GTEST_SKIP() << "no X server: " << why;
+    if (!why.empty()) FAIL() << "no X server: " << why;
 }

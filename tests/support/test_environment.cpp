@@ -4,12 +4,29 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 
-void keep_files_in_build_tree() {
-    const std::string folder = OSTREL_TEST_TMPDIR;
-    std::filesystem::create_directories(folder + "/cache");
-    setenv("TMPDIR", folder.c_str(), 1);
-    setenv("TEST_TMPDIR", folder.c_str(), 1);
-    setenv("XDG_CACHE_HOME", (folder + "/cache").c_str(), 1);
+#include "child_process.h"
+
+void set_up_test_program() {
+    end_with_starter();
+    namespace fs = std::filesystem;
+    const std::string folder = OSTREL_TEST_TMPDIR, home = folder + "/home";
+    const std::pair<const char*, std::string> folders[] = {
+        {"HOME", home},
+        {"XDG_CONFIG_HOME", home + "/.config"},
+        {"XDG_DATA_HOME", home + "/.local/share"},
+        {"XDG_STATE_HOME", home + "/.local/state"},
+        {"XDG_CACHE_HOME", home + "/.cache"},
+        {"XDG_RUNTIME_DIR", folder + "/runtime"},
+        {"TMPDIR", folder},
+        {"TEST_TMPDIR", folder},
+    };
+    for (const auto& [name, path] : folders) {
+        fs::create_directories(path);
+        setenv(name, path.c_str(), 1);
+    }
+    // Only its owner may use the runtime folder, as with the one a session gives.
+    fs::permissions(folder + "/runtime", fs::perms::owner_all, fs::perm_options::replace);
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
 }

@@ -1,7 +1,10 @@
-// Where the tests, and the programs they start, keep their temporary files and caches.
+// The test programs' environment, set before any test runs or any program is started.
 #pragma once
 
-// Points TMPDIR and GoogleTest's TEST_TMPDIR at OSTREL_TEST_TMPDIR, a folder of the build
-// tree, and the caches there too (openbox's through XDG_CACHE_HOME; Mesa's shader cache is
-// turned off), so that a test run writes nothing outside the build tree. Called first in main.
-void keep_files_in_build_tree();
+// Gives the test program, and the programs it starts, a home of their own in OSTREL_TEST_TMPDIR,
+// a folder of the build tree: HOME and the XDG folders there (so no one's own settings for
+// openbox, valgrind, Mesa or Xlib reach a test), TMPDIR and GoogleTest's TEST_TMPDIR too, and
+// Mesa's shader cache off, so that a test run writes nothing outside the build tree. And ends
+// the program with whatever started it: ctest, interrupted, ends without ending its tests.
+// Called first in main.
+void set_up_test_program();

@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                     HangCase{"placed",
                              Pin(0.5f, 0.25f, 0.125f, 0, 90, 0, nullptr),
                              {{-0.5, 0.25, -0.125}, {0, 1.25, 0.125}}}),
-    [](const testing::TestParamInfo<HangCase>& info) { return info.param.name; });
+    testing::PrintToStringParamName());
 
 TEST(BoxDrawing, NestedBoxDrawsItsOwnAttachmentsAndFlushes) {
     CountingGel leaf;

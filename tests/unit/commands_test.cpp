@@ -88,6 +88,8 @@ struct StepCase {
     float change;
 };
 
+void PrintTo(const StepCase& c, std::ostream* out) { *out << c.name; }
+
 std::array<float, 6> fields_of(const Pin& pin) {
     return {pin.get_x(), pin.get_y(), pin.get_z(), pin.get_pitch(), pin.get_yaw(), pin.get_roll()};
 }
@@ -127,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StepCase{"yaw", yaw_pin, 4, 2.5f}, StepCase{"yaw_back", yaw_pin_back, 4, -2.5f},
                     StepCase{"pitch", pitch_pin, 3, 2.5f},
                     StepCase{"pitch_back", pitch_pin_back, 3, -2.5f}),
-    [](const testing::TestParamInfo<StepCase>& info) { return info.param.name; });
+    testing::PrintToStringParamName());
 
 TEST(PinCommands, NeitherBoundNorWrap) {
     build_scene(0);
@@ -254,6 +256,8 @@ struct FaceStepCase {
     Extent expected;  // in the large box's frame
 };
 
+void PrintTo(const FaceStepCase& c, std::ostream* out) { *out << c.name; }
+
 class ComposedPinStep : public testing::TestWithParam<FaceStepCase> {};
 
 TEST_P(ComposedPinStep, MovesAlongTheFaceFrameOfFaceOne) {
@@ -271,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FaceStepCase{"up_moves_it_back", up_pin, {{0, 0.3, -3.5}, {1, 1.3, -2.5}}},
                     FaceStepCase{
                         "right_moves_it_to_minus_x", right_pin, {{-0.5, 0.3, -3}, {0.5, 1.3, -2}}}),
-    [](const testing::TestParamInfo<FaceStepCase>& info) { return info.param.name; });
+    testing::PrintToStringParamName());
 
 TEST(ComposePins, SceneZeroPutsTheTurnedPinBesideTheUnitBoxPin) {
     build_scene(0);

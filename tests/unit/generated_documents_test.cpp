@@ -6,7 +6,6 @@
 
 #include <cctype>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -14,6 +13,7 @@
 
 #include "shell/command_line.h"
 #include "shell/keyboard.h"
+#include "skip_unless_installed.h"
 
 namespace {
 
@@ -132,9 +132,8 @@ TEST(GeneratedDocuments, ListEveryBindingInOrderWithItsWords) {
     expect_every_binding("README.txt", file_text(OSTREL_BINARY_DIR "/README.txt"), true);
     expect_every_button(file_text(OSTREL_BINARY_DIR "/web/key_buttons.html"));
 #if defined(OSTREL_MAN_PAGE)
-    if (std::system("command -v groff >/dev/null 2>&1") != 0) {
-        GTEST_SKIP() << "groff is not installed (script/bootstrap test installs it)";
-    }
+    skip_unless_installed("groff");
+    if (IsSkipped()) return;
     expect_every_binding("the manual page", rendered_man_page(OSTREL_MAN_PAGE), false);
 #endif
 }

@@ -14,6 +14,8 @@ struct PlacementCase {
     Point parent_point;  // where gel_point lands, for a pin at (1, 2, 3)
 };
 
+void PrintTo(const PlacementCase& c, std::ostream* out) { *out << c.name; }
+
 class Placement : public testing::TestWithParam<PlacementCase> {};
 
 TEST_P(Placement, TakesTheGelFrameIntoTheParentFrame) {
@@ -32,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PlacementCase{"roll_turns_about_x", 0, 0, 90, {0, 1, 0}, {1, 2, 4}},
                     // yaw first takes +X to +Y, then roll takes +Y to +Z
                     PlacementCase{"yaw_before_roll", 0, 90, 90, {1, 0, 0}, {1, 2, 4}}),
-    [](const testing::TestParamInfo<PlacementCase>& info) { return info.param.name; });
+    testing::PrintToStringParamName());
 
 TEST(Placement, TranslatesThenRollsPitchesAndYaws) {
     recorded_gl::reset();
@@ -75,6 +77,8 @@ struct TextCase {
     std::vector<double> characters;
 };
 
+void PrintTo(const TextCase& c, std::ostream* out) { *out << c.name; }
+
 class TextDrawing : public testing::TestWithParam<TextCase> {};
 
 TEST_P(TextDrawing, ScalesTurnsBlackAndStrokesEachByte) {
@@ -100,9 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Labels, TextDrawing,
                          testing::Values(TextCase{"empty", "", {}},
                                          TextCase{"word", "Hi !", {'H', 'i', ' ', '!'}},
                                          TextCase{"byte_above_127", "\xe9", {233}}),
-                         [](const testing::TestParamInfo<TextCase>& info) {
-                             return info.param.name;
-                         });
+                         testing::PrintToStringParamName());
 
 TEST(TextGel, ReportsTheBaseSizesAndCarriesNoPins) {
     Text text("This is Text");

@@ -10,8 +10,6 @@
 
 namespace {
 
-using Args = std::vector<double>;
-
 // The calls that swap_view makes for view_mode `view`.
 Calls swap_view_calls(int view) {
     recorded_gl::reset();
@@ -89,16 +87,10 @@ TEST_P(Projection, PutsAnEyePointWhereItsViewShowsIt) {
     glMatrixMode(GL_PROJECTION);
     glTranslatef(3, 4, 5);
     glMatrixMode(GL_MODELVIEW);
-    glTranslatef(6, 7, 8);
     view_mode = c.view;
     swap_view();
     view_mode = 0;
     expect_near(device_point(c.eye), c.device);
-    // The model-view matrix is current again, from the identity, and the fill is flat.
-    EXPECT_EQ(calls_named("glMatrixMode").back().args, Args{GL_MODELVIEW});
-    EXPECT_EQ(recorded_gl::modelview(), recorded_gl::identity());
-    EXPECT_EQ(calls_named("glShadeModel").back().args, Args{GL_FLAT});
-    EXPECT_EQ(calls_named("glPolygonMode").back().args, (Args{GL_FRONT_AND_BACK, GL_FILL}));
 }
 
 // 0 and 2 see the same 90-degree field, 0 from 0.1 on and 2 from 10 on; 1 shows x and y from
@@ -113,7 +105,25 @@ INSTANTIATE_TEST_SUITE_P(
                     ProjectionCase{"far_near_plane_edge", 2, {10, -10, -10}, {1, -1, -1}},
                     ProjectionCase{"far_near_plane_far", 2, {5, 50, -100}, {0.05, 0.5, 1}},
                     ProjectionCase{"far_near_plane_middle", 2, {3, 4, -50}, {0.06, 0.08, 7.0 / 9}}),
-    [](const testing::TestParamInfo<ProjectionCase>& info) { return info.param.name; });
+    testing::PrintToStringParamName());
+
+TEST(SwapView, EveryViewEndsWithFlatFillAndTheModelViewCurrentFromTheIdentity) {
+    const Calls tail = {{"glShadeModel", {GL_FLAT}},
+                        {"glPolygonMode", {GL_FRONT_AND_BACK, GL_FILL}},
+                        {"glMatrixMode", {GL_MODELVIEW}},
+                        {"glLoadIdentity", {}}};
+    for (int view = 0; view < num_views; ++view) {
+        recorded_gl::reset();
+        glTranslatef(6, 7, 8);  // on the model-view matrix, which swap_view starts afresh
+        view_mode = view;
+        swap_view();
+        view_mode = 0;
+        const Calls calls = actual_calls();
+        ASSERT_GE(calls.size(), tail.size()) << view;
+        EXPECT_EQ(Calls(calls.end() - tail.size(), calls.end()), tail) << view;
+        EXPECT_EQ(recorded_gl::modelview(), recorded_gl::identity()) << view;
+    }
+}
 
 TEST(SwapView, EveryViewBelowNumViewsHasAProjectionAndNoOtherDoes) {
     for (int view = 0; view < num_views; ++view) {

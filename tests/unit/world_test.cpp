@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{"scene_1_unit_box_before_the_eye", 1, 24, {{0, -1, -1.3}, {1, 0, -0.3}}},
         BoxCase{"scene_2_box", 2, 0, {{-3.535534, -3.535534, -23.535534}, {5, 3.535534, -15}}},
         BoxCase{"scene_4_box", 4, 0, {{-10, -5, -20}, {-5, 0, -15}}}),
-    [](const testing::TestParamInfo<BoxCase>& info) { return info.param.name; });
+    testing::PrintToStringParamName());
 
 TEST(PresetScenes, SceneThreeLabelRunsRightFromTheEyesAxis) {
     build_scene(3);

@@ -56,7 +56,7 @@ class UnderWine : public NeedsDisplay {
 protected:
     void SetUp() override {
         NeedsDisplay::SetUp();
-        if (IsSkipped()) return;
+        if (IsSkipped() || HasFatalFailure()) return;
         ASSERT_FALSE(windows_exe().empty()) << "OSTREL_WINDOWS_EXE names no ostrel.exe: run these "
                                                "tests through script/test-windows";
     }
@@ -107,9 +107,7 @@ TEST_P(SameKeys, DrawTheNativePictures) {
 }
 
 INSTANTIATE_TEST_SUITE_P(UnderWine, SameKeys, testing::ValuesIn(sequences),
-                         [](const testing::TestParamInfo<Sequence>& info) {
-                             return std::string(info.param.name);
-                         });
+                         testing::PrintToStringParamName());
 
 TEST_F(UnderWine, UnassignedKeysWriteTheirLinesAndQuitEndsWithStatusZero) {
     Viewer viewer = start_under_wine();

@@ -1,30 +1,35 @@
-// Xvfb started as a child of the test program, which tells its display through -displayfd.
+// Xvfb started as a child of the process, which tells its display through -displayfd.
 #include "private_x_server.h"
 
 #include <fcntl.h>
-#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #ifdef __linux__
-#include <sys/prctl.h>
+#include <sys/mman.h>
 #endif
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "child_process.h"
+
 namespace {
 
-// Xvfb's standard error, kept in an unlinked file in the temporary folder to be shown when the
-// server does not start; it goes with the program however it ends.
-int unlinked_log() {
-    std::string path = testing::TempDir() + "ostrel-xvfb-XXXXXX";
-    const int fd = mkstemp(path.data());
-    if (fd >= 0) unlink(path.c_str());
-    return fd;
+// Xvfb's standard error, kept to be shown when the server does not start, in a file that has no
+// name and goes with the process however it ends: in memory on Linux, in the temporary folder
+// elsewhere.
+int unnamed_log() {
+#ifdef __linux__
+    return memfd_create("Xvfb's messages", MFD_CLOEXEC);
+#else
+    std::FILE* file = std::tmpfile();
+    return file != nullptr ? dup(fileno(file)) : -1;
+#endif
 }
 
 std::string last_line_of(int fd) {
@@ -52,40 +57,30 @@ public:
 
 private:
     std::string start() {
+        if (!installed("Xvfb")) {
+            return "Xvfb is not installed (Debian: xvfb; script/bootstrap test installs it)";
+        }
         int display_pipe[2];
-        if (pipe(display_pipe) != 0) return "cannot start Xvfb: pipe failed";
-        const int log = unlinked_log();
-        const std::string display_fd = std::to_string(display_pipe[1]);
+        if (pipe2(display_pipe, O_CLOEXEC) != 0) return "cannot start Xvfb: pipe failed";
+        // Xvfb's end, which it inherits, above the standard streams that it is given.
+        const int xvfb_end = fcntl(display_pipe[1], F_DUPFD, 3);
+        close(display_pipe[1]);
+        const int log = unnamed_log();
+        const std::string display_fd = std::to_string(xvfb_end);
         // No TCP; on Linux only the abstract socket and no lock file, so the server leaves
         // nothing in /tmp. -noreset keeps it from resetting, and refusing connections for a
         // moment, each time its last client leaves.
-        std::vector<const char*> argv = {"Xvfb",      "-displayfd",   display_fd.c_str(), "-screen",
-                                         "0",         "1280x1024x24", "-nolisten",        "tcp",
+        pid = start_process(
+            {"Xvfb", "-displayfd", display_fd, "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
 #ifdef __linux__
-                                         "-nolisten", "unix",         "-nolock",
+             "-nolisten", "unix", "-nolock",
 #endif
-                                         "-noreset",  nullptr};
-        const pid_t parent = getpid();
-        pid = fork();
-        if (pid < 0) return "cannot start Xvfb: fork failed";
-        if (pid == 0) {
-#ifdef __linux__
-            // The server ends with the test program, even one that a signal ends.
-            prctl(PR_SET_PDEATHSIG, SIGTERM);
-            if (getppid() != parent) _exit(1);
-#endif
-            close(display_pipe[0]);
-            const int null_fd = open("/dev/null", O_RDWR);
-            dup2(null_fd, STDIN_FILENO);
-            dup2(null_fd, STDOUT_FILENO);
-            dup2(log >= 0 ? log : null_fd, STDERR_FILENO);
-            execvp(argv[0], const_cast<char* const*>(argv.data()));
-            _exit(127);
-        }
-        close(display_pipe[1]);
+             "-noreset"},
+            {-1, -1, log});
+        close(xvfb_end);
         std::string number;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (number.empty() || number.back() != '\n') {
+        while (pid > 0 && (number.empty() || number.back() != '\n')) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
                 deadline - std::chrono::steady_clock::now());
             pollfd readable{display_pipe[0], POLLIN, 0};
@@ -98,16 +93,13 @@ private:
         }
         close(display_pipe[0]);
         std::string why;
-        if (number.empty() || number.back() != '\n') {
+        if (pid < 0) {
+            why = "cannot start Xvfb: fork failed";
+        } else if (number.empty() || number.back() != '\n') {
             kill(pid, SIGTERM);
-            int status = 0;
-            waitpid(pid, &status, 0);
+            waitpid(pid, nullptr, 0);
             pid = -1;
-            if (WIFEXITED(status) && WEXITSTATUS(status) == 127) {
-                why = "Xvfb is not installed (Debian: xvfb; script/bootstrap test installs it)";
-            } else {
-                why = "Xvfb did not start" + (log >= 0 ? ": " + last_line_of(log) : std::string());
-            }
+            why = "Xvfb did not start" + (log >= 0 ? ": " + last_line_of(log) : std::string());
         } else {
             number.pop_back();
             setenv("DISPLAY", (":" + number).c_str(), 1);

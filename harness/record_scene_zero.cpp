@@ -60,8 +60,8 @@ int main(int argc, char** argv) {
         }
     }
     std::ofstream out(argv[1]);
-    out << "// Written by bench/record_scene_zero.cpp from one scene-0 display(); the build makes "
-           "it again.\n"
+    out << "// Written by harness/record_scene_zero.cpp from one scene-0 display(); the build "
+           "makes it again.\n"
            "#include \"scene/gl.h\"\n#include \"scene_zero_calls.h\"\n\n"
            "const int scene_zero_call_count = "
         << calls.size() << ";\nconst int scene_zero_flush_count = " << flushes
