@@ -34,6 +34,23 @@ var replacements = {
   glVertex2f__deps: ['glVertex4f'],
   glVertex2f: function(x, y) { _glVertex4f(x, y, 0, 1); },
 
+  // For the page (state.cpp): while Module.gl_recording is an array, each translation and turn
+  // is also noted there, as [name, arguments…]; otherwise these are the emulation's own.
+  glTranslatef__deps: ['$GLImmediate'],
+  glTranslatef: function(x, y, z) {
+    if (Module.gl_recording) Module.gl_recording.push(['glTranslatef', x, y, z]);
+    GLImmediate.matricesModified = true;
+    GLImmediate.matrixVersion[GLImmediate.currentMatrix] = (GLImmediate.matrixVersion[GLImmediate.currentMatrix] + 1)|0;
+    GLImmediate.matrixLib.mat4.translate(GLImmediate.matrix[GLImmediate.currentMatrix], [x, y, z]);
+  },
+  glRotatef__deps: ['$GLImmediate'],
+  glRotatef: function(angle, x, y, z) {
+    if (Module.gl_recording) Module.gl_recording.push(['glRotatef', angle, x, y, z]);
+    GLImmediate.matricesModified = true;
+    GLImmediate.matrixVersion[GLImmediate.currentMatrix] = (GLImmediate.matrixVersion[GLImmediate.currentMatrix] + 1)|0;
+    GLImmediate.matrixLib.mat4.rotate(GLImmediate.matrix[GLImmediate.currentMatrix], angle*Math.PI/180, [x, y, z]);
+  },
+
   // WebGL has no flat shading, and emscripten's glShadeModel only logs that it does nothing.
   // It is safe to skip: every quad the viewer draws is one colour and every stroke one line of
   // one colour, so smooth shading gives the same pixels as flat (the browser test compares them

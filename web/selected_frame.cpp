@@ -34,11 +34,11 @@ std::vector<Hung> path_to_selected() {
     return path;
 }
 
-void place_along(const std::vector<Hung>& path, void (*mark)(Part)) {
-    const auto tell = [mark](Part part) {
-        if (mark != nullptr) mark(part);
-    };
+void place_along(const std::vector<Hung>& path, void (*mark)(Part, std::size_t)) {
     for (std::size_t i = 0; i < path.size(); ++i) {
+        const auto tell = [mark, i](Part part) {
+            if (mark != nullptr) mark(part, i);
+        };
         const Pin& pin = *path[i].pin;
         if (i > 0) {
             // The way goes down through boxes only.

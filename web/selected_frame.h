@@ -3,6 +3,7 @@
 // functions, so that what the page shows and draws over is that very frame.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 class Pin;
@@ -23,5 +24,5 @@ enum class Part { pin, face_frame, width_shift };
 // Applies to the current matrix what the drawing applies before it draws the gel of the path's
 // last pin: the top-level pin's placement, then for each pin below, the face frame of the box
 // above it, the width shift and the pin's placement. `mark`, unless null, hears of each part
-// before it is applied.
-void place_along(const std::vector<Hung>& path, void (*mark)(Part) = nullptr);
+// before it is applied, with the place in the path of the pin that it is for.
+void place_along(const std::vector<Hung>& path, void (*mark)(Part part, std::size_t pin) = nullptr);

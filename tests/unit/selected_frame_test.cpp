@@ -42,14 +42,15 @@ Calls placement_in_force(size_t end) {
     return stack.back();
 }
 
-std::vector<Part> parts;
-void note(Part part) { parts.push_back(part); }
+// The parts of a placement, each with the place in the path of the pin it is for.
+std::vector<std::pair<Part, std::size_t>> parts;
+void note(Part part, std::size_t pin) { parts.emplace_back(part, pin); }
 
 struct Case {
     const char* name;
     int scene;
     const char* keys;
-    std::vector<Part> parts;
+    std::vector<std::pair<Part, std::size_t>> parts;
 };
 
 const Part pin = Part::pin, face = Part::face_frame, shift = Part::width_shift;
@@ -77,11 +78,12 @@ TEST_P(SelectedFrame, IsWhereTheDrawingDrawsTheSelectedGel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scenes, SelectedFrame,
-    testing::Values(Case{"TurnedBoxAtTheTop", 0, "nrt+", {pin}},
-                    Case{"BigBoxWithItsUnitBoxes", 0, "nn", {pin}},
-                    Case{"LabelAtTheTop", 3, "n", {pin}},
-                    Case{"HungOnTheTopFace", 1, "nc8r", {pin, face, shift, pin}},
-                    Case{"BigBoxHungOnTheTurnedBox", 0, "snc", {pin, face, shift, pin}}),
+    testing::Values(
+        Case{"TurnedBoxAtTheTop", 0, "nrt+", {{pin, 0}}},
+        Case{"BigBoxWithItsUnitBoxes", 0, "nn", {{pin, 0}}},
+        Case{"LabelAtTheTop", 3, "n", {{pin, 0}}},
+        Case{"HungOnTheTopFace", 1, "nc8r", {{pin, 0}, {face, 1}, {shift, 1}, {pin, 1}}},
+        Case{"BigBoxHungOnTheTurnedBox", 0, "snc", {{pin, 0}, {face, 1}, {shift, 1}, {pin, 1}}}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST(SelectedFrame, GoesDownThroughEveryBoxAbove) {
@@ -104,7 +106,9 @@ TEST(SelectedFrame, GoesDownThroughEveryBoxAbove) {
     parts.clear();
     recorded_gl::reset();
     place_along(path, note);
-    EXPECT_EQ(parts, (std::vector<Part>{pin, face, shift, pin, face, shift, pin}));
+    EXPECT_EQ(parts,
+              (decltype(parts){
+                  {pin, 0}, {face, 1}, {shift, 1}, {pin, 1}, {face, 2}, {shift, 2}, {pin, 2}}));
     // The shift under the middle box is by the bottom box's width, after the right face's frame.
     const Calls calls = actual_calls();
     ASSERT_EQ(calls.size(), 4u + 3 + 1 + 4 + 2 + 1 + 4);  // the bottom face's frame is three calls
