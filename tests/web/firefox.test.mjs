@@ -39,6 +39,17 @@ async function capture(page) {
   return read_png(await (await page.$('canvas')).screenshot({ type: 'png' }));
 }
 
+// The picture once it is the same two frames apart, so that the keys' frame has been drawn.
+async function settled_capture(page) {
+  let last = await capture(page);
+  for (;;) {
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+    const now = await capture(page);
+    if (now.rgba.equals(last.rgba)) return now;
+    last = now;
+  }
+}
+
 // A new tab at `url` once the program runs there, with its console's complaints collected.
 async function open_page(url = page_url) {
   const page = await browser.newPage();
@@ -110,7 +121,7 @@ test('Firefox: a number typed for the selected pin is the keys that reach it', a
     const by_keys = await open_page();
     await by_keys.page.keyboard.type(same_as);
     const shown = await by_keys.page.evaluate(everything_shown);
-    const picture = await capture(by_keys.page);
+    const picture = await settled_capture(by_keys.page);
     await by_keys.page.close();
     const { page, complaints } = await open_page();
     await page.keyboard.type(keys);

@@ -796,10 +796,15 @@ test('a number typed for the selected pin becomes the keys that reach it: the sa
 
 // Pixel for pixel.
 const same_picture = (a, b) => a.width === b.width && a.height === b.height && a.rgba.equals(b.rgba);
-// The picture once the frame asked for by the last key has been drawn.
+// The picture once it is the same two frames apart, so that the last key's frame has been drawn.
 async function settled_picture(page) {
-  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
-  return capture(page);
+  let last = await capture(page);
+  for (;;) {
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+    const now = await capture(page);
+    if (same_picture(now, last)) return now;
+    last = now;
+  }
 }
 // Waits, for at most ten seconds, until the page shows `expected` pixel for pixel.
 async function wait_for_same_picture(page, expected, what) {

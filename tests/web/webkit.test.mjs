@@ -36,6 +36,17 @@ async function capture() {
   return crop(read_png(await browser.screenshot()), x, y, width, height);
 }
 
+// The picture once it is the same two frames apart, so that the keys' frame has been drawn.
+async function settled_capture() {
+  let last = await capture();
+  for (;;) {
+    await browser.run_async('requestAnimationFrame(() => requestAnimationFrame(arguments[arguments.length - 1]))');
+    const now = await capture();
+    if (now.rgba.equals(last.rgba)) return now;
+    last = now;
+  }
+}
+
 // The driver passes on no console messages: the page's console is wrapped after each load,
 // and what it says of errors and warnings is collected, with the page's errors.
 const collect_complaints = `
@@ -117,7 +128,7 @@ test('WebKitGTK: a number typed for the selected pin is the keys that reach it',
     await open_page();
     await browser.type('canvas', same_as);
     const shown = await browser.run(everything_shown);
-    const picture = await capture();
+    const picture = await settled_capture();
     await open_page();
     await browser.type('canvas', keys);
     const selector = `[data-edit="${field}"]`;
