@@ -12,15 +12,19 @@
 int main(int argc, char** argv) {
     ignore_broken_pipes();
     buffer_standard_output_by_line();
+#if !defined(__EMSCRIPTEN__)
     // Answered before closed descriptors are opened on the null device, so that a help that
-    // cannot be written fails.
+    // cannot be written fails. The web page has no command line, nor these bytes to carry.
     if (const std::optional<int> status = answer_own_option(argc, argv)) return *status;
+#endif
     open_closed_standard_streams();
 #if defined(_WIN32)
     forget_display_unless_asked(argc, argv);
 #endif
     glutInit(&argc, argv);
+#if !defined(__EMSCRIPTEN__)
     report_ignored_arguments(argc, argv);
+#endif
     set_world();
     setup();
 #if defined(OSTREL_X11)

@@ -574,32 +574,16 @@ function end(text, kind) {
   key_buttons.forEach(function (button) { button.disabled = true; });
 }
 
-// Whether the browser gives a WebGL context of the kind emscripten's GLUT asks for, on a
-// canvas of its own, which is let go at once. Without one the program is not started.
-function has_webgl() {
-  var context = document.createElement('canvas').getContext('webgl',
-    { antialias: false, alpha: false, depth: true });
-  var loser = context && context.getExtension('WEBGL_lose_context');
-  if (loser) loser.loseContext();
-  return !!context;
-}
-
 window.Module = {
   canvas: canvas,
   print: show,
-  // What the GL emulation warns of at start, once: that it emulates only part of desktop GL.
-  // The viewer uses only that part (the browser test compares every picture with the native
-  // one), so these lines would tell a user nothing. Anything else goes to the console.
-  printErr: function (line) {
-    if (/^WARNING: using emscripten GL (emulation|immediate mode emulation)/.test(line)) return;
-    console.error(line);
-  },
-  noInitialRun: !has_webgl(),
+  printErr: function (line) { console.error(line); },
   // Once the program runs: the link's keys and those pressed while it started, in order (a
-  // "q" among the latter is dropped), then the words. The picture takes the keyboard focus
-  // only on a page of its own: in a frame the focus stays where the host page has it.
+  // "q" among the latter is dropped), then the words. Without WebGL the program has made no
+  // context (Module.ctx) and gone no further. The picture takes the keyboard focus only on a
+  // page of its own: in a frame the focus stays where the host page has it.
   postRun: [function () {
-    if (Module.noInitialRun) {
+    if (!Module.ctx) {
       end('This page needs WebGL, and this browser has it switched off or lacks it. Switch ' +
         'on WebGL or hardware acceleration in its settings, update its graphics drivers, or ' +
         'open the page in another browser.', 'no-webgl');

@@ -1,11 +1,11 @@
 // The web page's figures in headless Chromium with WebGL on the CPU (SwiftShader), each against
-// a plain WebGL page drawing the same quads (floor.html): its bytes, the time from navigation to
-// its first frame, a scene-0 frame, and the callbacks a second and the CPU that it takes while
-// idle; then Lighthouse's scores for the page, as a phone and as a desktop. Both pages are
-// served gzip-compressed from the loopback address (gzip_server.mjs). Writes a Markdown section
-// to standard output, with what the build's choices saved (build_choices.md) at its end;
-// script/bench-web puts it in docs/performance.md. Run after `npm ci` here:
-// node bench/web/page_bench.mjs PAGE.
+// a plain WebGL page drawing the same triangles (floor.html): its bytes, the time from
+// navigation to its first frame that shows the picture, a scene-0 frame, and the callbacks a
+// second and the CPU that it takes while idle; then Lighthouse's scores for the page, as a phone
+// and as a desktop. Both pages are served gzip-compressed from the loopback address
+// (gzip_server.mjs). Writes a Markdown section to standard output, with what the build's choices
+// saved (build_choices.md) at its end; script/bench-web puts it in docs/performance.md. Run
+// after `npm ci` here: node bench/web/page_bench.mjs PAGE.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -23,7 +23,7 @@ const loads = 15;
 const batches = 15;
 const frames_per_batch = 40;
 const idle_seconds = 5;
-const lighthouse_runs = 3;
+const lighthouse_runs_each = 5;
 
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -37,6 +37,79 @@ const quartiles = (values) => {
 const ms = (value) => `${value.toFixed(value < 10 ? 2 : 1)} ms`;
 const spread = (values) => `${ms(median(values))} (quartiles ${quartiles(values).map(ms).join(' and ')})`;
 const bytes = (count) => `${count.toLocaleString('en')} bytes`;
+
+// Put in a page before its own scripts run (page.evaluateOnNewDocument), with no packages: after
+// each task that draws with WebGL, its drawing buffer is read back, which waits for the drawing,
+// and window.frames_read gets the time then and a hash of the pixels. A microtask runs once the
+// task's script has returned, before the browser shows the canvas and clears its buffer.
+function read_back_frames() {
+  window.frames_read = [];
+  let reading = false;
+  const read = (gl) => {
+    reading = false;
+    const pixels = new Uint8Array(gl.drawingBufferWidth * gl.drawingBufferHeight * 4);
+    gl.readPixels(0, 0, gl.drawingBufferWidth, gl.drawingBufferHeight, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
+    const time = performance.now();
+    const words = new Uint32Array(pixels.buffer);
+    let hash = 2166136261;
+    for (let i = 0; i < words.length; i++) hash = Math.imul(hash ^ words[i], 16777619);
+    window.frames_read.push({ time, hash: hash >>> 0 });
+  };
+  for (const context of [WebGLRenderingContext, WebGL2RenderingContext]) {
+    for (const name of ['drawArrays', 'drawElements']) {
+      const draw = context.prototype[name];
+      context.prototype[name] = function (...args) {
+        const result = draw.apply(this, args);
+        if (!reading) {
+          reading = true;
+          queueMicrotask(() => read(this));
+        }
+        return result;
+      };
+    }
+  }
+}
+
+// Put in a page before its own scripts run: window.first_triangles gets the vertices of the
+// triangles that the first task that draws gives WebGL, each [x, y, z, w, red, green, blue,
+// alpha], from the array buffer's data and the vertex attributes: a position of four floats and
+// a colour of four normalised bytes.
+function record_first_triangles() {
+  window.first_triangles = [];
+  const context = WebGLRenderingContext.prototype;
+  const attributes = new Map();
+  let data = null;
+  let done = false;
+  const pointer = context.vertexAttribPointer;
+  context.vertexAttribPointer = function (index, size, type, normalized, stride, offset) {
+    attributes.set(index, { size, type, stride, offset });
+    return pointer.apply(this, arguments);
+  };
+  const buffer_data = context.bufferData;
+  context.bufferData = function (target, source) {
+    if (target === this.ARRAY_BUFFER && ArrayBuffer.isView(source)) {
+      data = new DataView(source.buffer.slice(source.byteOffset, source.byteOffset + source.byteLength));
+    }
+    return buffer_data.apply(this, arguments);
+  };
+  const draw = context.drawArrays;
+  context.drawArrays = function (mode, first, count) {
+    const all = [...attributes.values()];
+    const position = all.find((a) => a.type === this.FLOAT && a.size === 4);
+    const colour = all.find((a) => a.type === this.UNSIGNED_BYTE && a.size === 4);
+    if (mode === this.TRIANGLES && !done && data && position && colour) {
+      for (let i = first; i < first + count; i++) {
+        const at = (attribute, k) => i * attribute.stride + attribute.offset + k;
+        window.first_triangles.push([
+          ...[0, 1, 2, 3].map((k) => data.getFloat32(at(position, 4 * k), true)),
+          ...[0, 1, 2, 3].map((k) => data.getUint8(at(colour, k))),
+        ]);
+      }
+      queueMicrotask(() => { done = true; });
+    }
+    return draw.apply(this, arguments);
+  };
+}
 
 // The page's parts: the WebAssembly (inline, in base64), the rest of its script, and the HTML
 // around them.
@@ -63,62 +136,45 @@ const browser = await puppeteer.launch({
 });
 let server = await serve({ '/ostrel.html': page_text });
 try {
-  // Scene 0's quads as the page draws them, brought to clip space with the matrices in force.
+  // Scene 0's triangles as the page's first frame gives them to WebGL: the GL layer (web/gl.js)
+  // hands over each vertex in clip space, as four floats, with its colour as four bytes.
   const probe = await browser.newPage();
+  await probe.evaluateOnNewDocument(record_first_triangles);
   await probe.goto(`${server.origin}/ostrel.html`);
   await probe.waitForFunction(() => document.getElementById('status').textContent.startsWith('Running'));
-  const quads = await probe.evaluate(() => {
-    const vertices = [];
-    const flush = GLImmediate.flush;
-    GLImmediate.flush = function (...args) {
-      if (GLImmediate.mode === 7) {
-        const floats = GLImmediate.stride / 4;
-        const [model_view, projection] = [GLImmediate.matrix[0], GLImmediate.matrix[1]];
-        const times = (matrix, v) => [0, 1, 2, 3].map((row) =>
-          [0, 1, 2, 3].reduce((sum, column) => sum + matrix[column * 4 + row] * v[column], 0));
-        for (let start = 0; start < GLImmediate.vertexCounter; start += floats) {
-          const colour = [...GLImmediate.vertexDataU8.slice(start * 4, start * 4 + 4)];
-          const position = [...GLImmediate.vertexData.slice(start + 1, start + 5)];
-          vertices.push([...times(projection, times(model_view, position)), ...colour]);
-        }
-      }
-      return flush.apply(this, args);
-    };
-    wasmTable.get(GLUT.displayFunc)();
-    GLImmediate.flush = flush;
-    return vertices;
-  });
+  const triangles = await probe.evaluate(() => window.first_triangles);
   await probe.close();
+  if (!triangles.length) throw new Error('the page\'s first frame drew no triangles that could be read');
   const floor_text = fs.readFileSync(path.join(here, 'floor.html'), 'utf8')
-    .replace('var quads = [];', `var quads = ${JSON.stringify(quads)};`);
+    .replace('var triangles = [];', `var triangles = ${JSON.stringify(triangles)};`);
   await server.close();
   server = await serve({ '/ostrel.html': page_text, '/floor.html': floor_text });
   const pages = [['page', `${server.origin}/ostrel.html`], ['floor', `${server.origin}/floor.html`]];
 
-  // The first frame: when the first call that draws has returned to the page, counted from the
-  // navigation's start; the loads of the two pages taken in turn.
-  const first_frames = { page: [], floor: [] };
+  // The first frame: counted from the navigation's start to the end of the first task that
+  // leaves the picture in the canvas, as read back. Each page's picture is the one that it
+  // shows once it has settled; then the loads of the two pages are taken in turn, each from a
+  // blank page, so that neither pays for closing the other.
   const loader = await browser.newPage();
   await loader.setViewport({ width: 1280, height: 800 });
-  await loader.evaluateOnNewDocument(() => {
-    for (const context of [WebGLRenderingContext, WebGL2RenderingContext]) {
-      for (const name of ['drawArrays', 'drawElements']) {
-        const draw = context.prototype[name];
-        context.prototype[name] = function (...args) {
-          if (window.first_frame === undefined) {
-            window.first_frame = null;
-            queueMicrotask(() => { window.first_frame = performance.now(); });
-          }
-          return draw.apply(this, args);
-        };
-      }
-    }
-  });
+  await loader.evaluateOnNewDocument(read_back_frames);
+  const frames_after_load = async (url) => {
+    await loader.goto('about:blank');
+    await loader.goto(url);
+    await loader.waitForFunction(() => window.frames_read.length > 0 && (!window.Module ||
+      document.getElementById('status').textContent.startsWith('Running')));
+    // What the page draws after its start is over within half a second.
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    return loader.evaluate(() => window.frames_read);
+  };
+  const pictures = {};
+  for (const [name, url] of pages) pictures[name] = (await frames_after_load(url)).at(-1).hash;
+  const first_frames = { page: [], floor: [] };
   for (let i = 0; i < loads; i++) {
     for (const [name, url] of pages) {
-      await loader.goto(url);
-      await loader.waitForFunction(() => typeof window.first_frame === 'number');
-      first_frames[name].push(await loader.evaluate(() => window.first_frame));
+      const frame = (await frames_after_load(url)).find((read) => read.hash === pictures[name]);
+      if (!frame) throw new Error(`a load of the ${name} never showed its settled picture`);
+      first_frames[name].push(frame.time);
     }
   }
   await loader.close();
@@ -136,7 +192,7 @@ try {
     for (const [name] of pages) {
       await drawers[name].bringToFront();
       frames[name].push(await drawers[name].evaluate((count, name) => {
-        const frame = name === 'page' ? wasmTable.get(GLUT.displayFunc) : window.draw_frame;
+        const frame = name === 'page' ? wasmTable.get(GLUT.display) : window.draw_frame;
         const gl = name === 'page' ? GLctx : window.gl_context;
         const pixel = new Uint8Array(4);
         const start = performance.now();
@@ -161,9 +217,10 @@ try {
     await page.evaluateOnNewDocument(count_callbacks_and_draws);
     await page.goto(url);
     await page.waitForFunction(() => window.draws > 0);
-    // What the browser still does for the pages before (closing them, collecting garbage) is
-    // given two seconds to end.
-    await new Promise((resolve) => setTimeout(resolve, 2000));
+    // What the browser still does after a start and for the pages before (closing them,
+    // collecting garbage, writing the compiled shaders to its disk cache) is given five seconds
+    // to end.
+    await new Promise((resolve) => setTimeout(resolve, 5000));
     await page.evaluate(() => { window.callbacks = 0; });
     const cpu_before = await cpu_time();
     await new Promise((resolve) => setTimeout(resolve, idle_seconds * 1000));
@@ -173,57 +230,66 @@ try {
   }
 
   // Lighthouse, as a phone (its default: a mid-range phone on a slow 4G network, simulated) and
-  // as a desktop; the run with the median performance score of each.
+  // as a desktop, several runs of each, taken in turn.
   const categories = ['performance', 'accessibility', 'best-practices', 'seo'];
   const audits = [['first-contentful-paint', 'first contentful paint'],
     ['largest-contentful-paint', 'largest contentful paint'], ['total-blocking-time', 'total blocking time'],
     ['cumulative-layout-shift', 'cumulative layout shift'], ['speed-index', 'speed index']];
-  const lighthouse_results = {};
-  for (const [form, config] of [['mobile', undefined], ['desktop', desktop_config]]) {
-    const runs = [];
-    for (let i = 0; i < lighthouse_runs; i++) {
+  const forms = [['mobile', undefined], ['desktop', desktop_config]];
+  const lighthouse_runs = { mobile: [], desktop: [] };
+  for (let i = 0; i < lighthouse_runs_each; i++) {
+    for (const [form, config] of forms) {
       const page = await browser.newPage();
       const result = await lighthouse(pages[0][1], { logLevel: 'error', onlyCategories: categories }, config, page);
-      runs.push(result.lhr);
+      lighthouse_runs[form].push(result.lhr);
       await page.close();
     }
-    runs.sort((a, b) => a.categories.performance.score - b.categories.performance.score);
-    lighthouse_results[form] = runs[runs.length >> 1];
   }
 
   const version = (await browser.version()).replace('/', ' ');
-  const lighthouse_version = lighthouse_results.mobile.lighthouseVersion;
-  const score = (lhr, category) => Math.round(lhr.categories[category].score * 100);
+  const lighthouse_version = lighthouse_runs.mobile[0].lighthouseVersion;
+  // The median of the runs, and the lowest and highest, as "96 (95 to 97)".
+  const over_runs = (values, format) => {
+    const sorted = [...values].sort((a, b) => a - b);
+    const [low, high] = [format(sorted[0]), format(sorted.at(-1))];
+    return `${format(median(sorted))}${low === high ? '' : ` (${low} to ${high})`}`;
+  };
+  const score = (category) => (lhr) => Math.round(lhr.categories[category].score * 100);
+  const audit_format = (id) => (id === 'cumulative-layout-shift' ? (value) => String(Math.round(value * 1000) / 1000)
+    : (value) => (value < 1000 ? `${Math.round(value / 10) * 10} ms` : `${(value / 1000).toFixed(1)} s`));
+  const row = (what, value, format) => `| ${what} | ${forms.map(([form]) =>
+    over_runs(lighthouse_runs[form].map(value), format)).join(' | ')} |`;
   const failing = (lhr) => categories.slice(1).flatMap((category) => lhr.categories[category].auditRefs
     .filter((ref) => ref.weight > 0 && lhr.audits[ref.id].score !== null && lhr.audits[ref.id].score < 1)
     .map((ref) => ref.id));
   const rows = [
     ...parts.map(([what, text]) => `| ${what} | ${bytes(text.length)}, ${bytes(gzip_size(text))} gzip -9 | |`),
     `| the whole file, \`build-web/ostrel.html\` | ${bytes(page_text.length)}, **${bytes(gzip_size(page_text))} gzip -9** | ${bytes(floor_text.length)}, ${bytes(gzip_size(floor_text))} gzip -9 |`,
-    `| navigation to the first frame, median of ${loads} loads | ${spread(first_frames.page)} | ${spread(first_frames.floor)} |`,
+    `| navigation to the first frame that shows the picture, median of ${loads} loads | ${spread(first_frames.page)} | ${spread(first_frames.floor)} |`,
     `| a scene-0 frame, median of ${batches} batches | ${spread(frames.page)} | ${spread(frames.floor)} |`,
     `| callbacks a second while idle, over ${idle_seconds} s | ${idle.page.callbacks.toFixed(1)} | ${idle.floor.callbacks.toFixed(1)} |`,
     `| CPU while idle, Chromium's renderers and GPU process | ${(idle.page.cpu * 100).toFixed(1)} % | ${(idle.floor.cpu * 100).toFixed(1)} % |`,
   ];
   const lighthouse_rows = [
-    ...categories.map((category) => `| ${lighthouse_results.mobile.categories[category].title} | ` +
-      `${score(lighthouse_results.mobile, category)} | ${score(lighthouse_results.desktop, category)} |`),
-    ...audits.map(([id, what]) => `| ${what} | ${lighthouse_results.mobile.audits[id].displayValue} | ` +
-      `${lighthouse_results.desktop.audits[id].displayValue} |`),
+    ...categories.map((category) => row(lighthouse_runs.mobile[0].categories[category].title, score(category), String)),
+    ...audits.map(([id, what]) => row(what, (lhr) => lhr.audits[id].numericValue, audit_format(id))),
   ];
-  const misses = [...new Set([...failing(lighthouse_results.mobile), ...failing(lighthouse_results.desktop)])];
+  const misses = [...new Set([...lighthouse_runs.mobile, ...lighthouse_runs.desktop].flatMap(failing))];
   console.log(`## The web page
 
 From \`script/bench-web\`, run on ${new Date().toISOString().slice(0, 10)} in headless ${version} with
 WebGL on the CPU (SwiftShader), at 1280 x 800 CSS pixels (so the page's canvas is 700 x 700),
 with both pages served gzip-compressed from the loopback address (\`bench/web/gzip_server.mjs\`).
-The floor (\`bench/web/floor.html\`) is plain WebGL drawing the ${quads.length / 4} quads of scene 0 as the page's
-frame leaves them (taken from the page in the same run, in clip space) from one buffer filled
-once, with one call, on load; the page builds them afresh in immediate mode every frame, through
-emscripten's emulation of desktop GL, and draws the labels' strokes besides. A frame is timed by
-drawing it ${frames_per_batch} times in a row and reading one pixel back, which waits for the drawing; the
-loads and the batches of the two pages are taken in turn. Idle, each page is alone in the
-browser; its callbacks are those of timers, animation frames and posted messages.
+The floor (\`bench/web/floor.html\`) is plain WebGL drawing the ${triangles.length / 3} triangles of scene 0 as the page's
+first frame gives them to WebGL (taken from the page in the same run, in clip space) from one
+buffer filled once, with one call, on load; the page builds them afresh in immediate mode every
+frame, through its own GL layer (\`web/gl.js\`), and draws the labels' strokes besides. The
+first frame of each is the end of the first task that leaves the picture in the canvas: after
+each task that draws, the canvas's drawing buffer is read back (which waits for the drawing)
+and compared with the picture that the page shows once it has settled. A frame is timed by
+drawing it ${frames_per_batch} times in a row and reading one pixel back; the loads and the batches of the two
+pages are taken in turn. Idle, each page is alone in the browser; its callbacks are those of
+timers, animation frames and posted messages.
 
 | measure | the page | the floor |
 |---|---|---|
@@ -232,8 +298,9 @@ ${rows.join('\n')}
 The page's first frame is ${(median(first_frames.page) / median(first_frames.floor)).toFixed(1)} times the floor's, its frame ${(median(frames.page) / median(frames.floor)).toFixed(1)} times. Its first frame includes
 reading the page, compiling its WebAssembly and the program's start-up.
 
-Lighthouse ${lighthouse_version} on the page, the median of ${lighthouse_runs} runs by performance score: as a phone
-(Lighthouse's default, a mid-range phone on a slow 4G network, simulated) and as a desktop.
+Lighthouse ${lighthouse_version} on the page, ${lighthouse_runs_each} runs of each, taken in turn: as a phone (Lighthouse's
+default, a mid-range phone on a slow 4G network, simulated) and as a desktop. Each figure is the
+median of the runs, with the lowest and the highest in brackets where they differ.
 
 | | phone | desktop |
 |---|---|---|

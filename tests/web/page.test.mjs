@@ -42,7 +42,8 @@ const start_words = 'Scene 0, projection 0 (perspective). Selected: none.';
 // window.layout_shift; unless `started` is false, waits until the program runs and has drawn
 // its first frame, the picture `first` of pictures.mjs. `device` is a viewport, or a device for
 // page.emulate.
-async function open_page(device = laptop, { url = page_url, before_load, started = true, first = 'start-up' } = {}) {
+async function open_page(device = laptop,
+  { url = page_url, before_load, loaded = true, started = true, first = 'start-up' } = {}) {
   const page = await browser.newPage();
   await (device.viewport ? page.emulate(device) : page.setViewport(device));
   const console_lines = [];
@@ -61,7 +62,10 @@ async function open_page(device = laptop, { url = page_url, before_load, started
     }).observe({ type: 'layout-shift', buffered: true });
   });
   if (before_load) await page.evaluateOnNewDocument(before_load);
-  await page.goto(url);
+  // Unless `loaded`, the page is still loading when this returns; `loading` waits for it.
+  const loading = page.goto(url);
+  if (!loaded) return { page, console_lines, complaints, loading };
+  await loading;
   if (started) {
     await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Running'),
       { timeout: 10_000 });
@@ -398,26 +402,41 @@ test('a link that cannot be followed is ignored with a note, and the page starts
 });
 
 test('keys pressed while the program starts wait for it, and none is an error', async () => {
-  const { page, complaints } = await open_page(laptop, {
-    started: false,
-    // The program's WebAssembly is held until the test lets it go.
-    before_load: () => {
-      const instantiate = WebAssembly.instantiate;
-      const held = new Promise((resolve) => { window.start = resolve; });
-      WebAssembly.instantiate = (...args) => held.then(() => instantiate.apply(WebAssembly, args));
-    },
+  // The page arrives as over a slow network: all of it but the program's script at once, and
+  // the program's script once the test lets it go.
+  const text = fs.readFileSync(fileURLToPath(page_url), 'utf8');
+  const program = text.lastIndexOf('<script>', text.indexOf('var Module='));
+  let release;
+  const released = new Promise((resolve) => { release = resolve; });
+  const server = http.createServer(async (request, response) => {
+    if (request.url !== '/ostrel.html') return response.writeHead(404).end();
+    response.writeHead(200, { 'content-type': 'text/html' });
+    response.write(text.slice(0, program));
+    await released;
+    response.end(text.slice(program));
   });
-  await page.waitForFunction(() => typeof window.start === 'function' && document.querySelector('#keys button'));
-  assert.equal(await page.$eval('#status', (line) => line.textContent), 'Starting…');
-  for (const key of 'nrr') await page.click(key_button(key));
-  await page.focus('canvas');
-  await page.keyboard.type('tt');
-  await page.evaluate(() => window.start());
-  await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Running'));
-  assert.equal((await page.evaluate(read_placement)).selected,
-    'Selected: slot 1: box 2 × 2 × 2 at x −10, y 0, z −15; pitch 35, yaw 30, roll 95.');
-  assert.deepEqual(complaints, []);
-  await page.close();
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  try {
+    const { page, complaints, loading } = await open_page(laptop, {
+      url: `http://127.0.0.1:${server.address().port}/ostrel.html`,
+      loaded: false,
+    });
+    await page.waitForSelector('#keys button');
+    assert.equal(await page.$eval('#status', (line) => line.textContent), 'Starting…');
+    for (const key of 'nrr') await page.click(key_button(key));
+    await page.focus('canvas');
+    await page.keyboard.type('tt');
+    release();
+    await loading;
+    await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Running'));
+    assert.equal((await page.evaluate(read_placement)).selected,
+      'Selected: slot 1: box 2 × 2 × 2 at x −10, y 0, z −15; pitch 35, yaw 30, roll 95.');
+    assert.deepEqual(complaints, []);
+    await page.close();
+  } finally {
+    release();
+    server.close();
+  }
 });
 
 test('in a frame far down a course page, the page leaves the focus where the host page has it', async () => {

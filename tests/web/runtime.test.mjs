@@ -137,9 +137,9 @@ for (const [what, gesture] of gestures) {
 }
 
 test('keys pressed while the page starts wait for the program, without an error', async () => {
-  // Every on-screen key is pressed twice while the page starts: when the program's script has
-  // yet to run, and when it has run but the program has not started. Once it runs, the keys are
-  // sent in order ("q" is left out): the second grave accent leaves scene 2 in projection 2.
+  // Every on-screen key is pressed while the page starts: when the page's script has run and the
+  // program's has yet to. Once the program runs, the keys are sent in order ("q" is left out):
+  // the grave accent, the last, leaves scene 1 in projection 1.
   const { page, complaints } = await open_page(laptop, () => {
     const press_all = () => document.querySelectorAll('#keys button').forEach((button) => button.click());
     let pressed = false;
@@ -149,7 +149,6 @@ test('keys pressed while the page starts wait for the program, without an error'
       observer.disconnect();
       press_all();
     }).observe(document, { childList: true, subtree: true });
-    document.addEventListener('DOMContentLoaded', press_all);
   });
   const state = await page.evaluate(() => ({
     words: document.getElementById('state').textContent,
@@ -157,8 +156,8 @@ test('keys pressed while the page starts wait for the program, without an error'
     output: document.getElementById('output').textContent,
   }));
   assert.deepEqual(state, {
-    words: 'Scene 2, projection 2 (perspective from 10 units away). Selected: none.',
-    link: '#keys=%60%60vv',
+    words: 'Scene 1, projection 1 (orthographic). Selected: none.',
+    link: '#keys=%60v',
     output: '',
   });
   assert.deepEqual(complaints, []);

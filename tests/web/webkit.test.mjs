@@ -60,7 +60,7 @@ const collect_complaints = `
   }
   window.addEventListener('error', (event) => window.complaints.push('page error: ' + event.message));`;
 
-// The program starts once its WebAssembly is compiled, which may be after the page has loaded.
+// The program starts once its script has been read and its WebAssembly compiled.
 const wait_for_running = `
   const done = arguments[arguments.length - 1];
   const status = document.getElementById('status');
