@@ -1,8 +1,9 @@
 // The page's script (shell.html holds its HTML, page.css its style): the output panel, the
 // world as the program holds it and the placement in words, the placement as the calls that
-// make it, the keys' words in the frame they act in, numbers to try, the link, start-up and
-// WebGL, the keys and the tools. It runs before the program's own script, which finds `window.Module` here;
-// the build wraps the rest in a function of its own (web/CMakeLists.txt).
+// make it, the keys' words in the frame they act in, numbers to try, the selected pin's axes,
+// the link, start-up and WebGL, the keys and the tools. It runs before the program's own
+// script, which finds `window.Module` here; the build wraps the rest in a function of its own
+// (web/CMakeLists.txt).
 
 // --- The page's parts, and whether the program runs ------------------------------------------
 
@@ -274,7 +275,7 @@ function show_all(keys, changed) {
 // last key (or batch of keys) changed carries data-changed; after a key that selects another
 // pin, builds a scene or hangs a pin, the calls are made afresh, and nothing is marked. Only
 // the values whose words change are written.
-var code = document.querySelector('[data-code]');
+var code_panel = document.querySelector('[data-code]');
 var shown_shape = null;
 var shown_values = [];
 var shown_labels = [];
@@ -312,7 +313,7 @@ function show_code() {
       var hint = document.createElement('p');
       hint.append('No pin is selected. Press ', kbd('n'), ' to select one, and the calls that ' +
         'place its gel show here.');
-      code.replaceChildren(hint);
+      code_panel.replaceChildren(hint);
       return;
     }
     var list = document.createElement('ol');
@@ -337,7 +338,7 @@ function show_code() {
     });
     var end = document.createElement('p');
     end.dataset.end = '';
-    code.replaceChildren(list, end);
+    code_panel.replaceChildren(list, end);
   }
   if (!path.length) return;
   var i = 0;
@@ -357,7 +358,7 @@ function show_code() {
       });
     });
   });
-  var end = code.querySelector('[data-end]');
+  var end = code_panel.querySelector('[data-end]');
   var words = 'Then the ' + gel_words(path[path.length - 1]) + ' draws itself in the frame that ' +
     'these calls make.';
   if (end.textContent != words) end.textContent = words;
@@ -409,18 +410,20 @@ function show_key_words() {
 var number_fields = document.querySelectorAll('[data-edit]');
 var number_note = document.getElementById('number-note');
 var max_presses = 1000;
+// The keys that step `field` up and down: { up: key, down: key }.
 function stepping_keys(field) {
   var keys = {};
   for (var character in program_keys) {
     var key = program_keys[character];
-    if (key.field == field) keys[key.change > 0 ? 'up' : 'down'] = keys[key.change > 0 ? 'up' : 'down'] || key;
+    var way = key.change > 0 ? 'up' : 'down';
+    if (key.field == field && !keys[way]) keys[way] = key;
   }
   return keys;
 }
 function show_numbers() {
   var pin = world.selected_pin;
   number_fields.forEach(function (field) {
-    field.disabled = !pin || ended;
+    field.disabled = !pin;
     var value = pin ? String(rounded(pin[field.dataset.edit])) : '';
     // The value is also the base of the field's own steps (its spin buttons).
     if (field.defaultValue != value) field.defaultValue = value;
@@ -437,10 +440,11 @@ function send_keys(keys) {
   for (var i = 0; i < keys.length; i++) Module.send_key(keys[i]);
   after_key(keys);
 }
-function presses_words(count, key) {
-  var presses = [kbd(key.key)];
-  presses.unshift(count.toLocaleString('en') + ' press' + (count == 1 ? '' : 'es') + ' of ');
-  return presses;
+function presses(count, key) {
+  return [count.toLocaleString('en') + ' press' + (count == 1 ? '' : 'es') + ' of ', kbd(key.key)];
+}
+function say_number(parts) {
+  number_note.replaceChildren.apply(number_note, parts);
 }
 function try_number(field) {
   var pin = world && world.selected_pin;
@@ -450,31 +454,32 @@ function try_number(field) {
   var wanted = field.valueAsNumber;
   var keys = stepping_keys(name);
   if (!isFinite(wanted)) {
-    number_note.textContent = 'That is not a number: ' + name + ' stays ' + number(from) + '.';
+    say_number(['That is not a number: ' + name + ' stays ' + number(from) + '.']);
     field.value = String(rounded(from));
     return;
   }
   var key = wanted < from ? keys.down : keys.up;
   var count = Math.round((wanted - from) / key.change);
   if (count > max_presses) {
-    number_note.replaceChildren(number(wanted) + ' is ', presses_words(count, key)[0],
-      kbd(key.key), ' away, more than the ' + max_presses.toLocaleString('en') +
-      ' that a value may take: ' + name + ' stays ' + number(from) + '.');
+    say_number([number(wanted) + ' is '].concat(presses(count, key), ' away, more than the ' +
+      max_presses.toLocaleString('en') + ' that a value may take: ' + name + ' stays ' +
+      number(from) + '.'));
     field.value = String(rounded(from));
     return;
   }
   if (count > 0) send_keys(key.key.repeat(count));
   var reached = world.selected_pin[name];
   field.value = String(rounded(reached));
-  var done = count > 0 ? presses_words(count, key).concat(', from ' + number(from) + ' to ' +
-    number(reached)) : ['no key, ' + name + ' stays ' + number(from)];
+  var pressed = presses(count, key).concat(', from ' + number(from) + ' to ' + number(reached) + '.');
   if (rounded(reached) == rounded(wanted)) {
-    number_note.replaceChildren.apply(number_note, [name + ': '].concat(done, '.'));
-  } else {
-    number_note.replaceChildren.apply(number_note, [number(wanted) + ' is not a whole number of ' +
-      'steps of ' + number(Math.abs(key.change)) + ' from ' + number(from) + ', so ' + name +
-      ' goes to the nearest value that the keys reach: '].concat(done, '.'));
+    say_number(count ? [name + ': '].concat(pressed) : [name + ' is ' + number(from) + ' already.']);
+    return;
   }
+  var between = number(wanted) + ' is not a whole number of steps of ' +
+    number(Math.abs(key.change)) + ' from ' + number(from);
+  say_number(count ? [between + ', so ' + name + ' goes to the nearest value that the keys ' +
+    'reach: '].concat(pressed) : [between + ', and the nearest value that the keys reach is ' +
+    'where ' + name + ' is: no key pressed.']);
 }
 number_fields.forEach(function (field) {
   field.addEventListener('change', function () { try_number(field); });
@@ -572,6 +577,8 @@ function end(text, kind) {
   canvas.removeAttribute('tabindex');
   canvas.blur();
   key_buttons.forEach(function (button) { button.disabled = true; });
+  number_fields.forEach(function (field) { field.disabled = true; });
+  axes_switch.disabled = true;
 }
 
 window.Module = {
