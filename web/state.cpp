@@ -169,19 +169,21 @@ void add_drawn(const Pin& pin, int host, int face, int slot) {
     }
 }
 
-// Into Module.placement: a part of the placement, { part: 'pin', 'face frame' or 'width
-// shift', pin: the place in the way down of the pin that it is for, calls: [] }, into whose
-// calls the GL layer notes each translation and turn made from then on as [name, arguments…],
-// until Module.gl_recording is null again.
-EM_JS(void, begin_part, (int part, int pin), {
+// Into Module.placement: a part of the placement, { part: its name, pin: the place in the way
+// down of the pin that it is for, calls: [] }, into whose calls the GL layer notes each
+// translation and turn made from then on as [name, arguments…], until Module.gl_recording is
+// null again.
+EM_JS(void, begin_part, (const char* part, int pin), {
     var calls = Module.gl_recording = [];
-    Module.placement.push(
-        {part : [ 'pin', 'face frame', 'width shift' ][part], pin : pin, calls : calls});
+    Module.placement.push({part : UTF8ToString(part), pin : pin, calls : calls});
 });
 EM_JS(void, end_parts, (), { Module.gl_recording = null; });
 
 void mark_part(Part part, std::size_t pin) {
-    begin_part(static_cast<int>(part), static_cast<int>(pin));
+    const char* name = "pin";
+    if (part == Part::face_frame) name = "face frame";
+    if (part == Part::width_shift) name = "width shift";
+    begin_part(name, static_cast<int>(pin));
 }
 
 }  // namespace
