@@ -10,6 +10,22 @@ namespace {
 constexpr double move_step = 0.5;  // scene units
 constexpr double turn_step = 2.5;  // degrees
 
+// The one table of the pin commands' steps.
+const PinStep pin_steps[] = {
+    {forward_pin, "z", move_step, &Pin::get_z, &Pin::set_z},
+    {back_pin, "z", -move_step, &Pin::get_z, &Pin::set_z},
+    {up_pin, "y", move_step, &Pin::get_y, &Pin::set_y},
+    {down_pin, "y", -move_step, &Pin::get_y, &Pin::set_y},
+    {right_pin, "x", move_step, &Pin::get_x, &Pin::set_x},
+    {left_pin, "x", -move_step, &Pin::get_x, &Pin::set_x},
+    {roll_pin, "roll", turn_step, &Pin::get_roll, &Pin::set_roll},
+    {roll_pin_back, "roll", -turn_step, &Pin::get_roll, &Pin::set_roll},
+    {yaw_pin, "yaw", turn_step, &Pin::get_yaw, &Pin::set_yaw},
+    {yaw_pin_back, "yaw", -turn_step, &Pin::get_yaw, &Pin::set_yaw},
+    {pitch_pin, "pitch", turn_step, &Pin::get_pitch, &Pin::set_pitch},
+    {pitch_pin_back, "pitch", -turn_step, &Pin::get_pitch, &Pin::set_pitch},
+};
+
 // Steps one field of the selected pin as `command` does; the sum is formed in double and stored
 // as float.
 void step_selected(void (*command)()) {
@@ -25,21 +41,6 @@ void select_slot(int slot) {
 }
 
 }  // namespace
-
-const std::vector<PinStep> pin_steps = {
-    {forward_pin, "z", move_step, &Pin::get_z, &Pin::set_z},
-    {back_pin, "z", -move_step, &Pin::get_z, &Pin::set_z},
-    {up_pin, "y", move_step, &Pin::get_y, &Pin::set_y},
-    {down_pin, "y", -move_step, &Pin::get_y, &Pin::set_y},
-    {right_pin, "x", move_step, &Pin::get_x, &Pin::set_x},
-    {left_pin, "x", -move_step, &Pin::get_x, &Pin::set_x},
-    {roll_pin, "roll", turn_step, &Pin::get_roll, &Pin::set_roll},
-    {roll_pin_back, "roll", -turn_step, &Pin::get_roll, &Pin::set_roll},
-    {yaw_pin, "yaw", turn_step, &Pin::get_yaw, &Pin::set_yaw},
-    {yaw_pin_back, "yaw", -turn_step, &Pin::get_yaw, &Pin::set_yaw},
-    {pitch_pin, "pitch", turn_step, &Pin::get_pitch, &Pin::set_pitch},
-    {pitch_pin_back, "pitch", -turn_step, &Pin::get_pitch, &Pin::set_pitch},
-};
 
 const PinStep* pin_step_of(void (*command)()) {
     for (const PinStep& step : pin_steps) {

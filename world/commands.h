@@ -2,8 +2,6 @@
 // the gels along and hanging one pin on another's box. A command that cannot apply does nothing.
 #pragma once
 
-#include <vector>
-
 class Pin;
 
 void select_next();
@@ -27,8 +25,8 @@ void swap_pins();
 void compose_pins();
 
 // What a pin command does to the selected pin: the field it steps and by how much (scene units
-// for x, y and z, degrees for the angles). The commands take their steps from here, and so does
-// the web page, which turns a value typed there into the key presses that reach it.
+// for x, y and z, degrees for the angles). The commands take their steps from one table, and so
+// does the web page, which turns a value typed there into the key presses that reach it.
 struct PinStep {
     void (*command)();
     const char* field;  // "x", "y", "z", "pitch", "yaw" or "roll"
@@ -36,7 +34,6 @@ struct PinStep {
     float (Pin::*get)() const;
     void (Pin::*set)(float);
 };
-extern const std::vector<PinStep> pin_steps;
 
 // The step of a pin command, or null for any other command.
 const PinStep* pin_step_of(void (*command)());
