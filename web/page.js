@@ -295,9 +295,10 @@ function part_words(part, path) {
   if (part.part == 'width shift') {
     return 'The width shift, back over the face by the width of the ' + gel_words(pin) + ':';
   }
-  var who = pin.slot >= 0 ? 'slot ' + pin.slot : 'on face ' + pin.face + ' of that box';
-  return (last ? 'The selected pin (' + who + ')' : 'The pin ' + (pin.slot >= 0 ? 'of ' : '') + who) +
-    ', which places the ' + gel_words(pin) + ':';
+  var on_face = 'on face ' + pin.face + ' of that box';
+  var who = last ? 'The selected pin (slot ' + world.slot + (pin.slot >= 0 ? '' : ', now ' + on_face) + ')'
+    : 'The pin ' + (pin.slot >= 0 ? 'of slot ' + pin.slot : on_face);
+  return who + ', which places the ' + gel_words(pin) + ':';
 }
 function show_code() {
   var path = placement.path;

@@ -117,7 +117,7 @@ export const code_cases = [
     'The frame of face 1 (top) of the box 3 × 3 × 3:', top_face(3),
     'The width shift, back over the face by the width of the box 1 × 1 × 1:',
     '  glTranslatef(−1, 0, 0);',
-    'The selected pin (on face 1 of that box), which places the box 1 × 1 × 1:',
+    'The selected pin (slot 1, now on face 1 of that box), which places the box 1 × 1 × 1:',
     placed(0, 0.5, '[0.2]', 0, 0, 0),
     'Then the box 1 × 1 × 1 draws itself in the frame that these calls make.')],
   ['scene 0\'s big box hung on the small box after the gels were passed along', 'snc', code_text(
@@ -125,7 +125,7 @@ export const code_cases = [
     'The frame of face 1 (top) of the box 2 × 2 × 2:', top_face(2),
     'The width shift, back over the face by the width of the box 3 × 3 × 3:',
     '  glTranslatef(−3, 0, 0);',
-    'The selected pin (on face 1 of that box), which places the box 3 × 3 × 3:',
+    'The selected pin (slot 1, now on face 1 of that box), which places the box 3 × 3 × 3:',
     placed('−10', 0, '−15', 30, 30, 90),
     'Then the box 3 × 3 × 3 draws itself in the frame that these calls make.')],
 ];
