@@ -276,7 +276,7 @@ function show_all(keys, changed) {
 // pin, builds a scene or hangs a pin, the calls are made afresh, and nothing is marked. Only
 // the values whose words change are written.
 var code_panel = document.querySelector('[data-code]');
-var shown_shape = null;
+var shown_code_shape = null;
 var shown_values = [];
 var shown_labels = [];
 var marked = [];
@@ -306,8 +306,8 @@ function show_code() {
     return part.part + part.calls.map(function (call) { return call[0]; });
   }).join() : '';
   clear_marks();
-  if (shape != shown_shape) {
-    shown_shape = shape;
+  if (shape != shown_code_shape) {
+    shown_code_shape = shape;
     shown_values = [];
     shown_labels = [];
     if (!path.length) {
