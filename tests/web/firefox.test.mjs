@@ -11,7 +11,7 @@ import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 import { cases, log_largest, make_native, page_url, read_png, wait_for_picture } from './pictures.mjs';
-import { code_cases, link_cases, number_cases, placement_cases, read_code, read_placement } from './placement.mjs';
+import { code_cases, link_cases, link_of, number_cases, placement_cases, read_code, read_placement } from './placement.mjs';
 
 const firefox = process.env.OSTREL_FIREFOX ?? '/usr/bin/firefox-esr';
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'ostrel-firefox-'));
@@ -113,7 +113,7 @@ test('Firefox: the calls that place the selected pin\'s gel follow the keys', as
 
 // Everything that the page shows beside the picture, and the link.
 const everything_shown = `({ placement: (${read_placement})(), code: (${read_code})(),
-  state: document.getElementById('state').textContent, link: location.hash,
+  state: document.getElementById('state').textContent,
   numbers: [...document.querySelectorAll('[data-edit]')].map((input) => input.value) })`;
 
 test('Firefox: a number typed for the selected pin is the keys that reach it', async () => {
@@ -131,6 +131,7 @@ test('Firefox: a number typed for the selected pin is the keys that reach it', a
     await page.keyboard.press('Enter');
     assert.match(await page.$eval('#number-note', (line) => line.textContent), note, name);
     assert.deepEqual(await page.evaluate(everything_shown), shown, name);
+    await page.waitForFunction((link) => location.hash === link, { timeout: 5_000 }, link_of(same_as));
     const deadline = Date.now() + 10_000;
     while (!(await capture(page)).rgba.equals(picture.rgba)) {
       assert.ok(Date.now() < deadline, `${name}: the picture of the keys`);

@@ -15,7 +15,7 @@ import { fileURLToPath } from 'node:url';
 import { KnownDevices } from 'puppeteer-core';
 import { launch_chromium } from './chromium.mjs';
 import { cases, log_largest, make_native, page_url, read_png, wait_for_picture } from './pictures.mjs';
-import { code_cases, link_cases, number_cases, placement_cases, read_code, read_placement } from './placement.mjs';
+import { code_cases, link_cases, link_of, number_cases, placement_cases, read_code, read_placement } from './placement.mjs';
 
 const axe_source = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 let chromium;
@@ -770,7 +770,7 @@ async function type_number(page, field, text) {
   await page.keyboard.press('Enter');
 }
 const everything_shown = (page) => page.evaluate(`({ placement: (${read_placement})(), code: (${read_code})(),
-  state: document.getElementById('state').textContent, link: location.hash,
+  state: document.getElementById('state').textContent,
   numbers: [...document.querySelectorAll('[data-edit]')].map((input) => input.value) })`);
 
 test('a number typed for the selected pin becomes the keys that reach it: the same words, picture and link', async () => {
@@ -794,6 +794,7 @@ test('a number typed for the selected pin becomes the keys that reach it: the sa
     await type_number(page, field, value);
     assert.match(await page.$eval('#number-note', (line) => line.textContent), note, name);
     assert.deepEqual(await everything_shown(page), by_keys, name);
+    await page.waitForFunction((link) => location.hash === link, { timeout: 5_000 }, link_of(same_as));
     assert.equal(await page.evaluate(() => window.state_changes), same_as === keys ? 0 : 1,
       `${name}: the state line, a live region, changes once for the whole batch`);
     await wait_for_same_picture(page, picture, name);
@@ -806,7 +807,7 @@ test('a number typed for the selected pin becomes the keys that reach it: the sa
   await page.keyboard.press('ArrowUp');
   await page.keyboard.press('ArrowDown');
   assert.match(await state(page), /z −14\.5;/);
-  assert.equal(await page.evaluate(() => location.hash), '#keys=n++-');
+  await page.waitForFunction(() => location.hash === '#keys=n++-', { timeout: 5_000 });
   await page.keyboard.type('+-8c');
   assert.match(await state(page), /z −14\.5;/);
   assert.deepEqual(complaints, []);
@@ -960,7 +961,7 @@ test('a character typed while a key button has the focus reaches the program; En
   assert.equal(await focused(page), 'n', 'the focus stays on the key');
   await page.keyboard.press('Space'); // selects slot 0
   assert.match(await state(page), /Selected: slot 0: box 3 × 3 × 3/);
-  assert.equal(await page.evaluate(() => location.hash), '#keys=n+n');
+  await page.waitForFunction(() => location.hash === '#keys=n+n', { timeout: 5_000 });
   // Elsewhere typing is the page's: the checkbox, the output panel, a number field.
   for (const where of ['[data-axes]', '#output', '[data-edit="x"]', '#copy-link']) {
     await page.focus(where);

@@ -132,7 +132,7 @@ export const code_cases = [
 
 // Numbers typed for the selected pin. Each: a name, the keys typed first, the field, the value
 // typed into it, what the page says of it, and the keys whose words, picture and link the page
-// must then show.
+// must then show (each of them changes the world, so the link holds them all: link_of).
 export const number_cases = [
   ['a value that the keys reach', 'n', 'x', '-5', /^x: 10 presses of 6, from −10 to −5\.$/,
     'n6666666666'],
@@ -144,3 +144,5 @@ export const number_cases = [
   ['a value more than 1,000 presses away is refused', 'n', 'x', '1000',
     /^1000 is 2,020 presses of 6 away, more than the 1,000 that a value may take: x stays −10\.$/, 'n'],
 ];
+
+export const link_of = (keys) => `#keys=${keys.replaceAll('`', '%60')}`;

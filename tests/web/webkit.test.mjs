@@ -6,7 +6,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { cases, crop, log_largest, make_native, page_url, read_png, wait_for_picture } from './pictures.mjs';
-import { code_cases, link_cases, number_cases, placement_cases, read_code, read_placement } from './placement.mjs';
+import { code_cases, link_cases, link_of, number_cases, placement_cases, read_code, read_placement } from './placement.mjs';
 import { start_session } from './webdriver.mjs';
 
 const driver = process.env.OSTREL_WEBKIT_DRIVER ?? '/usr/bin/WebKitWebDriver';
@@ -120,7 +120,7 @@ test('WebKitGTK: the calls that place the selected pin\'s gel follow the keys', 
 
 // Everything that the page shows beside the picture, and the link.
 const everything_shown = `return { placement: (${read_placement})(), code: (${read_code})(),
-  state: document.getElementById('state').textContent, link: location.hash,
+  state: document.getElementById('state').textContent,
   numbers: [...document.querySelectorAll('[data-edit]')].map((input) => input.value) }`;
 
 test('WebKitGTK: a number typed for the selected pin is the keys that reach it', async () => {
@@ -136,6 +136,9 @@ test('WebKitGTK: a number typed for the selected pin is the keys that reach it',
     await browser.type(selector, `${value}\uE007`);
     assert.match(await browser.run('return document.getElementById(\'number-note\').textContent'), note, name);
     assert.deepEqual(await browser.run(everything_shown), shown, name);
+    await browser.run_async(`const [link, done] = arguments;
+      const check = () => (location.hash === link ? done() : requestAnimationFrame(check));
+      check();`, link_of(same_as));
     const deadline = Date.now() + 10_000;
     while (!(await capture()).rgba.equals(picture.rgba)) {
       assert.ok(Date.now() < deadline, `${name}: the picture of the keys`);
