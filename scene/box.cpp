@@ -54,8 +54,7 @@ void Box::draw_self() {
             const Pin& pin = *face_pins[face - 1][i];
             Gel& gel = *pin.get_gel();
             glPushMatrix();
-            // Shift the gel back over the face, so it rests on the face rather than beyond it.
-            glTranslatef(-gel.get_width(), 0, 0);
+            shift_over_face(gel);
             place_at(pin);
             gel.draw_self();
             glPopMatrix();
@@ -76,8 +75,6 @@ void Box::draw_quads() const {
     glEnd();
 }
 
-// The frame in which the pins of a face are placed: the face lies in its local plane z = 0, and
-// its local -Z points out of the box.
 void Box::apply_face_transform(int face) const {
     switch (face) {
         case 1:  // top
@@ -107,3 +104,5 @@ void Box::apply_face_transform(int face) const {
             break;
     }
 }
+
+void Box::shift_over_face(const Gel& gel) { glTranslatef(-gel.get_width(), 0, 0); }

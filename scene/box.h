@@ -18,6 +18,13 @@ public:
     // Faces: 1 top, 2 front, 3 bottom, 4 back, 5 left, 6 right. A full face ignores more pins.
     void add_to_face(Pin* pin, int face) override;
 
+    // The frame in which the pins of face 1 to 6 are placed: the face lies in its local plane
+    // z = 0, and its local -Z points out of the box.
+    void apply_face_transform(int face) const;
+    // In a face's frame, before a pin's placement: the gel shifted back over the face by its
+    // width, so that it rests on the face rather than beyond it.
+    static void shift_over_face(const Gel& gel);
+
     // How many pins face 1 to 6 carries; 0 for any other number.
     int get_face_count(int face) const;
     // The pin at `index` on face 1 to 6, in the order they were added; null outside the range.
@@ -25,7 +32,6 @@ public:
 
 private:
     void draw_quads() const;
-    void apply_face_transform(int face) const;
 
     // The box's own sizes; the base's fields of the same names are not used.
     float width;

@@ -1,7 +1,9 @@
 // The page's script (shell.html holds its HTML, page.css its style): the output panel, the
-// world as the program holds it and the placement in words, the link, start-up and WebGL, the
-// keys and the tools. It runs before the program's own script, which finds `window.Module` here;
-// the build wraps the rest in a function of its own (web/CMakeLists.txt).
+// world as the program holds it and the placement in words, the placement as the calls that
+// make it, the keys' words in the frame they act in, numbers to try, the selected pin's axes,
+// the link, start-up and WebGL, the keys and the tools. It runs before the program's own
+// script, which finds `window.Module` here; the build wraps the rest in a function of its own
+// (web/CMakeLists.txt).
 
 // --- The page's parts, and whether the program runs ------------------------------------------
 
@@ -84,7 +86,6 @@ function show(line) {
 // into a new `world` only when they differ from the last ones, so that equal worlds are the
 // same object.
 var layout = null;
-var world_size, pin_size;
 var world_numbers = [];
 var world = null;
 function read_record(numbers, start, fields) {
@@ -97,26 +98,37 @@ function same_numbers(a, b) {
   for (var i = 0; i < a.length; i++) if (a[i] != b[i]) return false;
   return true;
 }
-// Whether the world has changed since it was last read.
-function read_world() {
+// The numbers that an export of the program (a function of state.cpp) hands the page.
+function numbers_of(exported) {
   if (!layout) {
     Module._ostrel_world_layout();
     layout = Module.world_layout;
-    world_size = Object.keys(layout.world).length;
-    pin_size = Object.keys(layout.pin).length;
   }
   var numbers = Module.world_numbers = [];
-  Module._ostrel_world();
+  exported();
+  return numbers;
+}
+// The records of a kind ('pin', 'key') from `start` on.
+function records_of(kind, numbers, start) {
+  var records = [];
+  var size = Object.keys(layout[kind]).length;
+  for (; start < numbers.length; start += size) records.push(read_record(numbers, start, layout[kind]));
+  return records;
+}
+function read_pins(numbers, start) {
+  return records_of('pin', numbers, start).map(function (pin) {
+    if (pin.box) pin.faces = [[], [], [], [], [], []];
+    else pin.label = Module.UTF8ToString(pin.label);
+    return pin;
+  });
+}
+// Whether the world has changed since it was last read.
+function read_world() {
+  var numbers = numbers_of(Module._ostrel_world);
   if (same_numbers(numbers, world_numbers)) return false;
   world_numbers = numbers;
   world = read_record(numbers, 0, layout.world);
-  var pins = [];
-  for (var start = world_size; start < numbers.length; start += pin_size) {
-    var pin = read_record(numbers, start, layout.pin);
-    if (pin.box) pin.faces = [[], [], [], [], [], []];
-    else pin.label = Module.UTF8ToString(pin.label);
-    pins.push(pin);
-  }
+  var pins = read_pins(numbers, Object.keys(layout.world).length);
   world.pins = [];
   world.selected_pin = pins[world.selected_record] || null;
   pins.forEach(function (pin, i) {
@@ -126,13 +138,53 @@ function read_world() {
   return true;
 }
 
+// The key map as the program has it (ostrel_keys): by character, each key's name and words,
+// and for a pin command the field that it steps and by how much (its `change`); read once the
+// program runs.
+var program_keys = {};
+function read_keys() {
+  records_of('key', numbers_of(Module._ostrel_keys), 0).forEach(function (key) {
+    key.key = String.fromCharCode(key.key);
+    key.name = Module.UTF8ToString(key.name);
+    key.words = Module.UTF8ToString(key.words);
+    key.field = key.field ? Module.UTF8ToString(key.field) : '';
+    program_keys[key.key] = key;
+  });
+}
+function is_pin_key(keys) {
+  return keys.length == 1 && program_keys[keys] && program_keys[keys].field != '';
+}
+
+// How the selected pin's gel is placed, as the drawing places it (ostrel_placement): `path`,
+// the pins on the way down to it from the top level (each after the first hangs on face
+// `face` of the box of the one before it), and `parts`, the calls that place it, part by part:
+// { part: 'pin', 'face frame' or 'width shift', pin: the place in `path` of the pin that it is
+// for, calls: [[name, arguments…], …] }. Both empty while no pin is selected. Read when the
+// world has changed.
+var placement = { path: [], parts: [] };
+var placement_world = null;
+function read_placement() {
+  if (placement_world == world) return;
+  placement_world = world;
+  Module.placement = [];
+  placement = { path: read_pins(numbers_of(Module._ostrel_placement), 0), parts: Module.placement };
+}
+// The selected pin's record at the end of the way down when it hangs on a face, else null.
+function hung_selected() {
+  var path = placement.path;
+  return path.length > 1 ? path[path.length - 1] : null;
+}
+
 // --- The placement in words ------------------------------------------------------------------
 
-// Numbers rounded to 0.01, with the minus sign that a screen reader reads as "minus".
+// Numbers rounded to 0.01, in words with the minus sign that a screen reader reads as "minus".
 var face_names = ['top', 'front', 'bottom', 'back', 'left', 'right'];
 var projection_names = ['perspective', 'orthographic', 'perspective from 10 units away'];
+function rounded(value) {
+  return Math.round(value * 100) / 100 + 0;
+}
 function number(value) {
-  return String(Math.round(value * 100) / 100 + 0).replace('-', '\u2212');
+  return String(rounded(value)).replace('-', '\u2212');
 }
 function gel_words(pin) {
   return pin.box ? 'box ' + [pin.width, pin.height, pin.depth].map(number).join(' × ')
@@ -219,31 +271,14 @@ function show_tree() {
 
 // The words change only when the world has, and the state line, a live region, only when its
 // own words do: one announcement for a key that changes what it says, none for one that does
-// not.
+// not. After a pin key with no pin selected, which does nothing, it also says so, until a key
+// changes the world.
 var shown_world = null;
+var no_selection_hint = false;
 function show_world() {
   if (world == shown_world) return;
   shown_world = world;
-  var selected = 'none';
-  if (world.selected_pin) {
-    selected = 'slot ' + world.slot +
-      (world.pins.some(function (pin) { return pin.selected; }) ? '' : place_of_selected(world.pins)) +
-      ': ' + pin_words(world.selected_pin);
-  }
-  var scene = 'Scene ' + world.scene + ', projection ' + world.projection + ' (' +
-    projection_names[world.projection] + ').';
-  // Where the scene's words stay, only the selected pin's text changes: no element is made anew.
-  selected = 'Selected: ' + selected + '.';
-  if (state_line.firstChild && state_line.firstChild.data == scene + ' ') {
-    var text = state_line.lastChild.firstChild;
-    if (text.data != selected) text.data = selected;
-  } else {
-    var words = document.createElement('span');
-    words.dataset.selected = '';
-    words.textContent = selected;
-    state_line.replaceChildren(scene + ' ', words);
-  }
-  var described = scene + ' ' + (world.pins.length ? 'At the top level: ' + world.pins.map(function (pin) {
+  var described = scene_words() + ' ' + (world.pins.length ? 'At the top level: ' + world.pins.map(function (pin) {
     var hanging = (pin.faces || []).reduce(function (sum, pins) { return sum + pins.length; }, 0);
     return gel_words(pin) + (hanging ? ' with ' + hanging + ' pin' + (hanging > 1 ? 's' : '') +
       ' on its faces' : '');
@@ -251,6 +286,283 @@ function show_world() {
   if (picture_words.textContent != described) picture_words.textContent = described;
   show_tree();
 }
+function scene_words() {
+  return 'Scene ' + world.scene + ', projection ' + world.projection + ' (' +
+    projection_names[world.projection] + ').';
+}
+function show_state(keys, changed) {
+  if (is_pin_key(keys) && !world.selected_pin) no_selection_hint = true;
+  else if (changed) no_selection_hint = false;
+  var selected = 'none';
+  if (world.selected_pin) {
+    selected = 'slot ' + world.slot +
+      (world.pins.some(function (pin) { return pin.selected; }) ? '' : place_of_selected(world.pins)) +
+      ': ' + pin_words(world.selected_pin);
+  }
+  var hint = no_selection_hint ? ' That key moves or turns the selected pin, and no pin is ' +
+    'selected: n selects one.' : '';
+  var scene = scene_words() + ' ';
+  selected = 'Selected: ' + selected + '.';
+  // Where only the selected pin's words change, only their text does: no element is made anew.
+  var line = state_line.childNodes;
+  if (line.length == 3 && line[0].data == scene && line[2].data == hint) {
+    if (line[1].firstChild.data != selected) line[1].firstChild.data = selected;
+    return;
+  }
+  var words = document.createElement('span');
+  words.dataset.selected = '';
+  words.textContent = selected;
+  state_line.replaceChildren(scene, words, hint);
+}
+
+// Everything beside the picture, after `keys` (a key, or a batch of them) have been sent and
+// the world read again: the placement in words, the state line, the placement as code, the
+// keys' words and the numbers to try.
+function show_all(keys, changed) {
+  show_world();
+  show_state(keys, changed);
+  read_placement();
+  show_code();
+  show_key_words();
+  show_numbers();
+}
+
+// --- The placement as code -------------------------------------------------------------------
+
+// The calls that place the selected pin's gel, one element each, from the eye down, as the
+// program makes them (read_placement), each part headed by what it places. A value that the
+// last key (or batch of keys) changed carries data-changed; after a key that selects another
+// pin, builds a scene or hangs a pin, the calls are made afresh, and nothing is marked. Only
+// the values whose words change are written.
+var code_panel = document.querySelector('[data-code]');
+var shown_code_shape = null;
+var shown_values = [];
+var shown_labels = [];
+var marked = [];
+// After a key that the program has no command for, nothing is marked either.
+function clear_marks() {
+  marked.forEach(function (element) { element.removeAttribute('data-changed'); });
+  marked = [];
+}
+function part_words(part, path) {
+  var pin = path[part.pin];
+  var last = part.pin == path.length - 1;
+  if (part.part == 'face frame') {
+    return 'The frame of face ' + pin.face + ' (' + face_names[pin.face - 1] + ') of the ' +
+      gel_words(path[part.pin - 1]) + ':';
+  }
+  if (part.part == 'width shift') {
+    return 'The width shift, back over the face by the width of the ' + gel_words(pin) + ':';
+  }
+  var on_face = 'on face ' + pin.face + ' of that box';
+  var who = last ? 'The selected pin (slot ' + world.slot + (pin.slot >= 0 ? '' : ', now ' + on_face) + ')'
+    : 'The pin ' + (pin.slot >= 0 ? 'of slot ' + pin.slot : on_face);
+  return who + ', which places the ' + gel_words(pin) + ':';
+}
+function show_code() {
+  var path = placement.path;
+  var shape = path.length ? world.slot + ' ' + placement.parts.map(function (part) {
+    return part.part + part.calls.map(function (call) { return call[0]; });
+  }).join() : '';
+  clear_marks();
+  if (shape != shown_code_shape) {
+    shown_code_shape = shape;
+    shown_values = [];
+    shown_labels = [];
+    if (!path.length) {
+      var hint = document.createElement('p');
+      hint.append('No pin is selected. Press ', kbd('n'), ' to select one, and the calls that ' +
+        'place its gel show here.');
+      code_panel.replaceChildren(hint);
+      return;
+    }
+    var list = document.createElement('ol');
+    placement.parts.forEach(function (part) {
+      var item = document.createElement('li');
+      var label = document.createElement('p');
+      shown_labels.push(label);
+      item.append(label);
+      part.calls.forEach(function (call) {
+        var line = document.createElement('code');
+        line.dataset.call = '';
+        line.append(call[0] + '(');
+        call.slice(1).forEach(function (value, i) {
+          var element = document.createElement('span');
+          shown_values.push(element);
+          line.append(i ? ', ' : '', element);
+        });
+        line.append(');');
+        item.append(line);
+      });
+      list.append(item);
+    });
+    var end = document.createElement('p');
+    end.dataset.end = '';
+    code_panel.replaceChildren(list, end);
+  }
+  if (!path.length) return;
+  var i = 0;
+  placement.parts.forEach(function (part, p) {
+    var label = part_words(part, path);
+    if (shown_labels[p].textContent != label) shown_labels[p].textContent = label;
+    part.calls.forEach(function (call) {
+      call.slice(1).forEach(function (value) {
+        var element = shown_values[i++];
+        var words = number(value);
+        if (element.textContent == words) return;
+        if (element.textContent) {
+          element.setAttribute('data-changed', '');
+          marked.push(element);
+        }
+        element.textContent = words;
+      });
+    });
+  });
+  var end = code_panel.querySelector('[data-end]');
+  var words = 'Then the ' + gel_words(path[path.length - 1]) + ' draws itself in the frame that ' +
+    'these calls make.';
+  if (end.textContent != words) end.textContent = words;
+}
+function kbd(key) {
+  var element = document.createElement('kbd');
+  element.textContent = key;
+  return element;
+}
+
+// --- The keys' words, in the frame they act in ------------------------------------------------
+
+// While the selected pin hangs on a face, the pin keys act in that face's frame: a move key
+// says along which of its axes, and a turn key says the frame too, from the program's key map
+// (the field that the key steps, and by how much) and where the pin hangs. At the top level
+// the keys read as the key map says.
+var shown_frame = 0;
+var words_shown_for = null;
+function frame_words(key, face) {
+  if (!face || !key.field) return key.words;
+  var frame = ' in the frame of face ' + face + ' (' + face_names[face - 1] + ') of its box';
+  if (['x', 'y', 'z'].indexOf(key.field) < 0) return key.words + frame;
+  return 'move the selected pin ' + number(Math.abs(key.change)) + ' along ' +
+    (key.change < 0 ? '\u2212' : '+') + key.field.toUpperCase() + frame;
+}
+function show_key_words() {
+  var hung = hung_selected();
+  var face = hung ? hung.face : 0;
+  if (face == shown_frame) return;
+  shown_frame = face;
+  key_buttons.forEach(function (button) {
+    var key = program_keys[button.dataset.key];
+    if (!key || !key.field) return;
+    var words = frame_words(key, face);
+    button.setAttribute('aria-label', key.name + ': ' + words);
+    button.querySelector('span').textContent = words;
+  });
+  if (words_shown_for) key_words.textContent = words_shown_for.getAttribute('aria-label');
+}
+
+// --- Numbers to try ----------------------------------------------------------------------------
+
+// A value typed for the selected pin becomes the key presses that reach it from where it is,
+// sent as typed keys are, all at once, and the world read and the words written once at the
+// end: the picture, the words and the link are those of the keys. The keys move a field only
+// in whole steps, so a value between them goes to the nearest; one more than a thousand
+// presses away is refused. ArrowUp and ArrowDown send one key. Which keys step which field,
+// and by how much, is the program's key map (read_keys).
+var number_fields = document.querySelectorAll('[data-edit]');
+var number_note = document.getElementById('number-note');
+var max_presses = 1000;
+// The keys that step `field` up and down: { up: key, down: key }.
+function stepping_keys(field) {
+  var keys = {};
+  for (var character in program_keys) {
+    var key = program_keys[character];
+    var way = key.change > 0 ? 'up' : 'down';
+    if (key.field == field && !keys[way]) keys[way] = key;
+  }
+  return keys;
+}
+function show_numbers() {
+  var pin = world.selected_pin;
+  number_fields.forEach(function (field) {
+    field.disabled = !pin;
+    var value = pin ? String(rounded(pin[field.dataset.edit])) : '';
+    // The value is also the base of the field's own steps (its spin buttons).
+    if (field.defaultValue != value) field.defaultValue = value;
+    if (field.value != value) field.value = value;
+  });
+}
+// Each field's own step (its spin buttons, and the base of its validity) is its keys' step.
+function step_numbers() {
+  number_fields.forEach(function (field) {
+    field.step = Math.abs(stepping_keys(field.dataset.edit).up.change);
+  });
+}
+function send_keys(keys) {
+  for (var i = 0; i < keys.length; i++) Module.send_key(keys[i]);
+  after_key(keys);
+}
+function presses(count, key) {
+  return [counts.format(count) + ' press' + (count == 1 ? '' : 'es') + ' of ', kbd(key.key)];
+}
+function say_number(parts) {
+  number_note.replaceChildren.apply(number_note, parts);
+}
+function try_number(field) {
+  var pin = world && world.selected_pin;
+  if (!running || ended || !pin) return;
+  var name = field.dataset.edit;
+  var from = pin[name];
+  var wanted = field.valueAsNumber;
+  var keys = stepping_keys(name);
+  if (!isFinite(wanted)) {
+    say_number(['That is not a number: ' + name + ' stays ' + number(from) + '.']);
+    field.value = String(rounded(from));
+    return;
+  }
+  var key = wanted < from ? keys.down : keys.up;
+  var count = Math.round((wanted - from) / key.change);
+  if (count > max_presses) {
+    say_number([number(wanted) + ' is '].concat(presses(count, key), ' away, more than the ' +
+      counts.format(max_presses) + ' that a value may take: ' + name + ' stays ' +
+      number(from) + '.'));
+    field.value = String(rounded(from));
+    return;
+  }
+  if (count > 0) send_keys(key.key.repeat(count));
+  var reached = world.selected_pin[name];
+  field.value = String(rounded(reached));
+  var pressed = presses(count, key).concat(', from ' + number(from) + ' to ' + number(reached) + '.');
+  if (rounded(reached) == rounded(wanted)) {
+    say_number(count ? [name + ': '].concat(pressed) : [name + ' is ' + number(from) + ' already.']);
+    return;
+  }
+  var between = number(wanted) + ' is not a whole number of steps of ' +
+    number(Math.abs(key.change)) + ' from ' + number(from);
+  say_number(count ? [between + ', so ' + name + ' goes to the nearest value that the keys ' +
+    'reach: '].concat(pressed) : [between + ', and the nearest value that the keys reach is ' +
+    'where ' + name + ' is: no key pressed.']);
+}
+number_fields.forEach(function (field) {
+  field.addEventListener('change', function () { try_number(field); });
+  field.addEventListener('keydown', function (event) {
+    if (event.key != 'ArrowUp' && event.key != 'ArrowDown') return;
+    event.preventDefault();
+    var pin = world && world.selected_pin;
+    if (!running || ended || !pin) return;
+    var key = stepping_keys(field.dataset.edit)[event.key == 'ArrowUp' ? 'up' : 'down'];
+    number_note.textContent = '';
+    send_keys(key.key);
+  });
+});
+
+// --- The selected pin's axes ---------------------------------------------------------------------
+
+// Drawn by the program over the scene, in the frame of the selected pin's gel, while the box
+// is checked (axes.cpp).
+var axes_switch = document.querySelector('[data-axes]');
+function show_axes() {
+  if (running && !ended) Module._ostrel_show_axes(axes_switch.checked ? 1 : 0);
+}
+axes_switch.addEventListener('change', show_axes);
 
 // --- The link --------------------------------------------------------------------------------
 
@@ -271,15 +583,15 @@ var link_interval = 200;
 var last_written = -link_interval;
 var link_timer = 0;
 var copy_link = document.getElementById('copy-link');
-function after_key(key, replaying) {
+function after_key(keys, replaying) {
   var changed = read_world();
-  if (key == '`') {
+  if (keys == '`') {
     steps = '';
-  } else if (key != 'v' && changed) {
-    steps += key;
+  } else if (keys != 'v' && changed) {
+    steps += keys;
   }
   if (replaying) return;
-  show_world();
+  show_all(keys, changed);
   follow_link();
 }
 function follow_link() {
@@ -352,6 +664,8 @@ function end(text, kind) {
   canvas.removeAttribute('tabindex');
   canvas.blur();
   key_buttons.forEach(function (button) { button.disabled = true; });
+  number_fields.forEach(function (field) { field.disabled = true; });
+  axes_switch.disabled = true;
 }
 
 window.Module = {
@@ -371,14 +685,17 @@ window.Module = {
     }
     running = true;
     say(running_text);
+    read_keys();
+    step_numbers();
     read_world();
     queued.forEach(function (key) {
       if (key == 'q') return;
       Module.send_key(key);
       after_key(key, true);
     });
-    show_world();
+    show_all('', true);
     follow_link();
+    if (axes_switch.checked) show_axes();
     if (window.top === window) canvas.focus({ preventScroll: true });
   }],
   on_graphics_lost: function () {
@@ -397,19 +714,28 @@ window.Module = {
 
 // The picture takes the keyboard focus when clicked or tapped. A key typed there has been
 // handled by the program (its listener comes first) when the world is read again; one typed
-// while the program starts waits for it. A dead key (the grave accent is one on German,
-// French and Nordic layouts) brings up the hint under the keys.
+// while the program starts waits for it. A character typed while a key button has the focus
+// reaches the program in the same way (Enter and Space press the button); elsewhere on the
+// page typing is the page's. A dead key (the grave accent is one on German, French and Nordic
+// layouts) brings up the hint under the keys.
 canvas.addEventListener('mousedown', function () { canvas.focus({ preventScroll: true }); });
-canvas.addEventListener('keydown', function (event) {
+function typed(event, on_button) {
   if (event.key == 'Dead') document.getElementById('dead-key-hint').hidden = false;
   if (ended || event.ctrlKey || event.altKey || event.metaKey || event.key.length != 1) return;
   if (!running) {
     queued.push(event.key);
     event.preventDefault();
-  } else if (table_keys.has(event.key)) {
-    after_key(event.key);
+    return;
   }
-});
+  if (on_button) {
+    event.preventDefault();
+    Module.send_key(event.key);
+    if (ended) return;
+  }
+  if (table_keys.has(event.key)) after_key(event.key);
+  else clear_marks();
+}
+canvas.addEventListener('keydown', function (event) { typed(event, false); });
 
 // On-screen keys send their characters as typed keys do, or wait for the program while it
 // starts ("q" is ignored then). After a click or tap the focus goes back to the picture, so
@@ -418,9 +744,15 @@ canvas.addEventListener('keydown', function (event) {
 var quit_asked = false;
 key_buttons.forEach(function (button) {
   var key = button.dataset.key;
-  var words = function () { key_words.textContent = button.getAttribute('aria-label'); };
+  var words = function () {
+    words_shown_for = button;
+    key_words.textContent = button.getAttribute('aria-label');
+  };
   button.addEventListener('focus', words);
   button.addEventListener('pointerenter', words);
+  button.addEventListener('keydown', function (event) {
+    if (event.key != ' ') typed(event, true);
+  });
   button.addEventListener('click', function (event) {
     words();
     if (!running) {

@@ -109,6 +109,15 @@ TEST_P(PinCommand, StepsOneFieldOfTheSelectedPin) {
     EXPECT_EQ(fields_of(*pins[0]), other);
 }
 
+// The page names the field by its step and takes the step's size from it.
+TEST_P(PinCommand, ItsStepNamesTheFieldItChanges) {
+    const char* names[] = {"x", "y", "z", "pitch", "yaw", "roll"};
+    const PinStep* step = pin_step_of(GetParam().command);
+    ASSERT_NE(step, nullptr);
+    EXPECT_STREQ(step->field, names[GetParam().field]);
+    EXPECT_EQ(step->change, GetParam().change);
+}
+
 TEST_P(PinCommand, DoesNothingWithoutASelection) {
     build_scene(0);
     select_next();
@@ -130,6 +139,12 @@ INSTANTIATE_TEST_SUITE_P(
                     StepCase{"pitch", pitch_pin, 3, 2.5f},
                     StepCase{"pitch_back", pitch_pin_back, 3, -2.5f}),
     testing::PrintToStringParamName());
+
+TEST(PinCommands, OnlyThePinCommandsHaveSteps) {
+    for (void (*command)() : {select_next, select_prev, swap_pins, compose_pins}) {
+        EXPECT_EQ(pin_step_of(command), nullptr);
+    }
+}
 
 TEST(PinCommands, NeitherBoundNorWrap) {
     build_scene(0);

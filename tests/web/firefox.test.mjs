@@ -1,6 +1,7 @@
 // The web page in Firefox (Debian's firefox-esr, through puppeteer-core's WebDriver BiDi) against
-// the native viewer: the same keys draw the same pictures and the same placement in words, the
-// link leads back to them, with a clean console. Headless
+// the native viewer: the same keys draw the same pictures and the same placement in words and
+// calls, a number typed for the selected pin is the keys that reach it, the link leads back to
+// them, with a clean console. Headless
 // Firefox has no WebGL on machines without a GPU, so it runs with a window on the tests' own
 // X server (script/test-web).
 import { after, before, test } from 'node:test';
@@ -10,7 +11,7 @@ import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 import { cases, log_largest, make_native, page_url, read_png, wait_for_picture } from './pictures.mjs';
-import { link_cases, link_written, placement_cases, read_placement } from './placement.mjs';
+import { code_cases, link_cases, link_of, link_written, number_cases, placement_cases, read_code, read_placement } from './placement.mjs';
 
 const firefox = process.env.OSTREL_FIREFOX ?? '/usr/bin/firefox-esr';
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'ostrel-firefox-'));
@@ -36,6 +37,17 @@ after(async () => {
 
 async function capture(page) {
   return read_png(await (await page.$('canvas')).screenshot({ type: 'png' }));
+}
+
+// The picture once it is the same two frames apart, so that the keys' frame has been drawn.
+async function settled_capture(page) {
+  let last = await capture(page);
+  for (;;) {
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+    const now = await capture(page);
+    if (now.rgba.equals(last.rgba)) return now;
+    last = now;
+  }
 }
 
 // A new tab at `url` once the program runs there, with its console's complaints collected.
@@ -98,4 +110,46 @@ test('Firefox: under n and 149 fast "+", the link ends complete, without a warni
   assert.equal(await page.evaluate(() => location.hash), `#keys=${keys}`);
   assert.deepEqual(complaints, []);
   await page.close();
+});
+
+test('Firefox: the calls that place the selected pin\'s gel follow the keys', async () => {
+  for (const [name, keys, expected] of code_cases) {
+    const { page, complaints } = await open_page();
+    await page.keyboard.type(keys);
+    assert.equal(await page.evaluate(read_code), expected, name);
+    assert.deepEqual(complaints, []);
+    await page.close();
+  }
+});
+
+// Everything that the page shows beside the picture, and the link.
+const everything_shown = `({ placement: (${read_placement})(), code: (${read_code})(),
+  state: document.getElementById('state').textContent,
+  numbers: [...document.querySelectorAll('[data-edit]')].map((input) => input.value) })`;
+
+test('Firefox: a number typed for the selected pin is the keys that reach it', async () => {
+  for (const [name, keys, field, value, note, same_as] of number_cases) {
+    const by_keys = await open_page();
+    await by_keys.page.keyboard.type(same_as);
+    const shown = await by_keys.page.evaluate(everything_shown);
+    const picture = await settled_capture(by_keys.page);
+    await by_keys.page.close();
+    const { page, complaints } = await open_page();
+    await page.keyboard.type(keys);
+    const selector = `[data-edit="${field}"]`;
+    await page.$eval(selector, (input) => { input.value = ''; });
+    await page.type(selector, value);
+    await page.keyboard.press('Enter');
+    assert.match(await page.$eval('#number-note', (line) => line.textContent), note, name);
+    assert.deepEqual(await page.evaluate(everything_shown), shown, name);
+    await page.evaluate(link_written);
+    assert.equal(await page.evaluate(() => location.hash), link_of(same_as), name);
+    const deadline = Date.now() + 10_000;
+    while (!(await capture(page)).rgba.equals(picture.rgba)) {
+      assert.ok(Date.now() < deadline, `${name}: the picture of the keys`);
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+    assert.deepEqual([...by_keys.complaints, ...complaints], []);
+    await page.close();
+  }
 });

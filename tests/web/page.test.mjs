@@ -15,7 +15,7 @@ import { fileURLToPath } from 'node:url';
 import { KnownDevices } from 'puppeteer-core';
 import { launch_chromium } from './chromium.mjs';
 import { cases, log_largest, make_native, page_url, read_png, wait_for_picture } from './pictures.mjs';
-import { link_cases, link_written, placement_cases, read_placement } from './placement.mjs';
+import { code_cases, link_cases, link_of, link_written, number_cases, placement_cases, read_code, read_placement } from './placement.mjs';
 
 const axe_source = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 let chromium;
@@ -321,7 +321,8 @@ test('the state line is a polite, atomic live region that changes once for each 
   });
   // Each: the key, typed or pressed on screen, and whether the words change.
   const steps = [
-    ['r', 'typed', false], // nothing is selected
+    ['r', 'typed', true], // nothing is selected, and the line says so
+    ['r', 'typed', false], // and says it once
     ['n', 'typed', true],
     ['r', 'pressed', true],
     ['N', 'pressed', true],
@@ -330,7 +331,7 @@ test('the state line is a polite, atomic live region that changes once for each 
     ['`', 'typed', true],
     ['s', 'typed', false], // the gels change places, but nothing is selected
     ['c', 'pressed', false],
-    ['+', 'typed', false],
+    ['+', 'typed', true], // nothing is selected
   ];
   for (const [key, how, changes] of steps) {
     const before = [await state(page), await page.evaluate(() => window.changes)];
@@ -340,6 +341,7 @@ test('the state line is a polite, atomic live region that changes once for each 
     assert.equal(after[1] - before[1], changes ? 1 : 0, `"${key}" ${how}: ${after[1] - before[1]} changes`);
     assert.equal(after[0] !== before[0], changes, `"${key}" ${how}: the words were "${before[0]}", are "${after[0]}"`);
   }
+  assert.match(await state(page), /Selected: none\. That key moves or turns the selected pin, and no pin is selected: n selects one\.$/);
   assert.deepEqual(complaints, []);
   await page.close();
 });
@@ -737,4 +739,326 @@ test('the console stays clean over http:// with the wheel, touches and keys, and
   } finally {
     server.close();
   }
+});
+
+// --- What the page teaches: the calls, the keys' frames, numbers to try, the axes -------------
+
+const fresh_page = async (page) => {
+  await page.goto(page_url);
+  await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Running'));
+};
+
+test('the calls that place the selected pin\'s gel, part by part, with the values the last key changed marked', async () => {
+  const { page, complaints } = await open_page();
+  for (const [name, keys, expected] of code_cases) {
+    await fresh_page(page);
+    await page.keyboard.type(keys);
+    assert.equal(await page.evaluate(read_code), expected, name);
+  }
+  // Each: a key, and the values that it marks in the calls of scene 0's pins.
+  const marks = [
+    ['n', []], // selects a pin
+    ['+', ['  glTranslatef(−10, 0, [−14.5]);']],
+    ['y', ['  glRotatef([32.5], 0, 0, 1);']],
+    ['6', ['  glTranslatef([−9.5], 0, −14.5);']],
+    ['a', []], // no command
+    ['r', ['  glRotatef([92.5], 1, 0, 0);']],
+    ['v', []], // the projection only
+    ['n', []], // selects another pin
+    ['8', ['  glTranslatef(0, [0.5], −10);']],
+    ['s', []], // passes the gels along: the same pin, which places another gel
+    ['`', []], // a scene built afresh: nothing is selected
+  ];
+  await fresh_page(page);
+  for (const [key, marked] of marks) {
+    await page.keyboard.type(key);
+    const lines = (await page.evaluate(read_code)).split('\n').filter((line) => line.includes('['));
+    assert.deepEqual(lines, marked, `after "${key}"`);
+  }
+  // A changed value is marked so that it shows: another background and an underline.
+  await page.keyboard.type('n+');
+  const looks = await page.$$eval('[data-code] code span', (values) => values.map((value) => {
+    const style = getComputedStyle(value);
+    return `${style.backgroundColor} ${style.textDecorationLine}`;
+  }));
+  assert.equal(new Set(looks).size, 2, 'a marked value looks unlike the others');
+  assert.deepEqual(complaints, []);
+  await page.close();
+});
+
+test('while the selected pin hangs on a face, the pin keys name the axes of that face\'s frame', async () => {
+  const { page, complaints } = await open_page();
+  const words = () => page.$$eval('#keys button', (buttons) => Object.fromEntries(buttons.map((button) =>
+    [button.dataset.key, [button.getAttribute('aria-label'), button.querySelector('span').textContent]])));
+  const at_top = await words();
+  assert.deepEqual(at_top['8'], ['8: move the selected pin up by 0.5', 'move the selected pin up by 0.5']);
+  await page.keyboard.type('`n');
+  assert.deepEqual(await words(), at_top, 'a top-level pin: the words of the key map');
+  await page.keyboard.type('c');
+  const hung = await words();
+  const frame = ' in the frame of face 1 (top) of its box';
+  const expected = {
+    '8': 'move the selected pin 0.5 along +Y', '2': 'move the selected pin 0.5 along −Y',
+    '6': 'move the selected pin 0.5 along +X', '4': 'move the selected pin 0.5 along −X',
+    '+': 'move the selected pin 0.5 along +Z', '-': 'move the selected pin 0.5 along −Z',
+    'r': 'roll the selected pin 2.5 degrees about X', 'R': 'roll the selected pin back 2.5 degrees about X',
+    't': 'pitch the selected pin 2.5 degrees about Y', 'T': 'pitch the selected pin back 2.5 degrees about Y',
+    'y': 'yaw the selected pin 2.5 degrees about Z', 'Y': 'yaw the selected pin back 2.5 degrees about Z',
+  };
+  for (const [key, [label, shown]] of Object.entries(hung)) {
+    const name = at_top[key][0].split(':')[0];
+    const said = key in expected ? expected[key] + frame : at_top[key][1];
+    assert.deepEqual([label, shown], [`${name}: ${said}`, said], `"${key}" on a face`);
+  }
+  // The screen reader hears them too, and the line under the keys shows the focused key's.
+  const snapshot = await page.accessibility.snapshot();
+  const names = [];
+  (function walk(node) {
+    if (node.role === 'button') names.push(node.name);
+    node.children?.forEach(walk);
+  })(snapshot);
+  assert.ok(names.includes(`plus: ${expected['+']}${frame}`), 'the accessible name says the frame');
+  await page.focus(key_button('8'));
+  assert.equal(await page.$eval('#key-words', (line) => line.textContent), `8: ${expected['8']}${frame}`);
+  // Selecting the pin at the top level brings the key map's words back.
+  await page.focus('canvas');
+  await page.keyboard.type('n');
+  assert.deepEqual(await words(), at_top);
+  assert.deepEqual(complaints, []);
+  await page.close();
+});
+
+// Types `text` into the number field of the selected pin's `field`, as a reader does, and
+// commits it with Enter.
+async function type_number(page, field, text) {
+  const selector = `[data-edit="${field}"]`;
+  await page.$eval(selector, (input) => { input.value = ''; });
+  await page.type(selector, text);
+  await page.keyboard.press('Enter');
+}
+const everything_shown = (page) => page.evaluate(`({ placement: (${read_placement})(), code: (${read_code})(),
+  state: document.getElementById('state').textContent,
+  numbers: [...document.querySelectorAll('[data-edit]')].map((input) => input.value) })`);
+
+test('a number typed for the selected pin becomes the keys that reach it: the same words, picture and link', async () => {
+  const { page, complaints } = await open_page();
+  assert.deepEqual(await page.$$eval('[data-edit]', (inputs) => inputs.map((input) =>
+    [input.dataset.edit, input.type, input.disabled, input.labels[0].textContent.trim()])),
+  ['x', 'y', 'z', 'pitch', 'yaw', 'roll'].map((field) => [field, 'number', true, field]),
+  'six labelled number fields, unusable while no pin is selected');
+  for (const [name, keys, field, value, note, same_as] of number_cases) {
+    await fresh_page(page);
+    await page.keyboard.type(same_as);
+    const by_keys = await everything_shown(page);
+    const picture = await settled_picture(page);
+    await fresh_page(page);
+    await page.keyboard.type(keys);
+    await page.evaluate(() => {
+      window.state_changes = 0;
+      new MutationObserver((records) => { window.state_changes += records.length; })
+        .observe(document.getElementById('state'), { childList: true, subtree: true, characterData: true });
+    });
+    await type_number(page, field, value);
+    assert.match(await page.$eval('#number-note', (line) => line.textContent), note, name);
+    assert.deepEqual(await everything_shown(page), by_keys, name);
+    await page.evaluate(link_written);
+    assert.equal(await page.evaluate(() => location.hash), link_of(same_as), name);
+    assert.equal(await page.evaluate(() => window.state_changes), same_as === keys ? 0 : 1,
+      `${name}: the state line, a live region, changes once for the whole batch`);
+    await wait_for_same_picture(page, picture, name);
+  }
+  // ArrowUp and ArrowDown send one key each; what is typed in a field never reaches the program.
+  await fresh_page(page);
+  await page.keyboard.type('n');
+  await page.focus('[data-edit="z"]');
+  await page.keyboard.press('ArrowUp');
+  await page.keyboard.press('ArrowUp');
+  await page.keyboard.press('ArrowDown');
+  assert.match(await state(page), /z −14\.5;/);
+  await page.evaluate(link_written);
+  assert.equal(await page.evaluate(() => location.hash), '#keys=n++-');
+  await page.keyboard.type('+-8c');
+  assert.match(await state(page), /z −14\.5;/);
+  assert.deepEqual(complaints, []);
+  await page.close();
+});
+
+// Pixel for pixel.
+const same_picture = (a, b) => a.width === b.width && a.height === b.height && a.rgba.equals(b.rgba);
+// The picture once it is the same two frames apart, so that the last key's frame has been drawn.
+async function settled_picture(page) {
+  let last = await capture(page);
+  for (;;) {
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+    const now = await capture(page);
+    if (same_picture(now, last)) return now;
+    last = now;
+  }
+}
+// Waits, for at most ten seconds, until the page shows `expected` pixel for pixel.
+async function wait_for_same_picture(page, expected, what) {
+  const deadline = Date.now() + 10_000;
+  while (!same_picture(await capture(page), expected)) {
+    assert.ok(Date.now() < deadline, `${what}: the picture is not the one expected`);
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
+
+// The frame that a list of calls (as read_code gives them) makes, worked out here from GL's own
+// definitions of glTranslatef and glRotatef: a column-major 4 x 4 matrix.
+function frame_of(code) {
+  const times = (a, b) => Array.from({ length: 16 }, (_, i) =>
+    [0, 1, 2, 3].reduce((sum, k) => sum + a[k * 4 + (i % 4)] * b[Math.floor(i / 4) * 4 + k], 0));
+  let frame = [1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1];
+  for (const [, name, args] of code.matchAll(/(glTranslatef|glRotatef)\((.*)\);/g)) {
+    const v = args.replace(/[[\]]/g, '').replaceAll('−', '-').split(', ').map(Number);
+    if (name === 'glTranslatef') {
+      frame = times(frame, [1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, v[0], v[1], v[2], 1]);
+      continue;
+    }
+    const [angle, x, y, z] = v;
+    const c = Math.cos((angle * Math.PI) / 180);
+    const s = Math.sin((angle * Math.PI) / 180);
+    frame = times(frame, [x * x * (1 - c) + c, y * x * (1 - c) + z * s, x * z * (1 - c) - y * s, 0,
+      x * y * (1 - c) - z * s, y * y * (1 - c) + c, y * z * (1 - c) + x * s, 0,
+      x * z * (1 - c) + y * s, y * z * (1 - c) - x * s, z * z * (1 - c) + c, 0, 0, 0, 0, 1]);
+  }
+  return frame;
+}
+// Where a point of that frame shows on a square canvas `size` pixels wide in projection 0
+// (gluPerspective(90, 1, 0.1, 100): x / -z and y / -z across the window), from its top left.
+function on_screen(frame, point, size) {
+  const [x, y, z] = [0, 1, 2].map((row) =>
+    frame[row] * point[0] + frame[4 + row] * point[1] + frame[8 + row] * point[2] + frame[12 + row]);
+  return [((x / -z + 1) / 2) * size, ((1 - y / -z) / 2) * size];
+}
+const axes_colours = [[255, 0, 0], [0, 255, 0], [0, 0, 255]];
+
+// With the axes on for the calls `code`: the picture with them and without, once each is
+// drawn; then that every pixel that they change lies on one of three lines from the frame's
+// origin to its points (1, 0, 0), (0, 1, 0) and (0, 0, 1), and that along each line, where the
+// picture without them has no pixel of the axis's colour, the picture with them has one (an
+// axis along an edge of a face of its own colour is seen nowhere, but two always are).
+async function expect_axes(page, code, what) {
+  const with_axes = await settled_picture(page);
+  await page.click('[data-axes]');
+  const without = await settled_picture(page);
+  await page.click('[data-axes]');
+  await wait_for_same_picture(page, with_axes, `${what}: the axes on again`);
+  const { width: size, rgba } = with_axes;
+  const frame = frame_of(code);
+  const origin = on_screen(frame, [0, 0, 0], size);
+  const ends = [[1, 0, 0], [0, 1, 0], [0, 0, 1]].map((point) => on_screen(frame, point, size));
+  const colour = (picture, x, y) => [...picture.rgba.subarray((y * size + x) * 4, (y * size + x) * 4 + 3)];
+  const near = (picture, [x, y], wanted, reach) => {
+    for (let dy = -reach; dy <= reach; dy++) {
+      for (let dx = -reach; dx <= reach; dx++) {
+        const got = colour(picture, Math.floor(x) + dx, Math.floor(y) + dy);
+        if (got.every((value, i) => value === wanted[i])) return true;
+      }
+    }
+    return false;
+  };
+  const from_line = ([px, py], [ex, ey]) => {
+    const [dx, dy] = [ex - origin[0], ey - origin[1]];
+    const t = Math.max(0, Math.min(1, ((px - origin[0]) * dx + (py - origin[1]) * dy) / (dx * dx + dy * dy || 1)));
+    return Math.hypot(px - origin[0] - t * dx, py - origin[1] - t * dy);
+  };
+  for (let y = 0; y < size; y++) {
+    for (let x = 0; x < size; x++) {
+      if (colour(with_axes, x, y).join() === colour(without, x, y).join()) continue;
+      const distance = Math.min(...ends.map((end) => from_line([x + 0.5, y + 0.5], end)));
+      assert.ok(distance < 2, `${what}: pixel ${x}, ${y} changed, ${distance.toFixed(1)} px from the axes`);
+    }
+  }
+  const seen_axes = ends.filter((end, axis) => {
+    let seen = 0;
+    for (let t = 0.2; t < 0.95; t += 0.05) {
+      const point = [origin[0] + t * (end[0] - origin[0]), origin[1] + t * (end[1] - origin[1])];
+      if (near(without, point, axes_colours[axis], 2)) continue;
+      seen++;
+      assert.ok(near(with_axes, point, axes_colours[axis], 1), `${what}: axis ${'XYZ'[axis]} at ${point}`);
+    }
+    return seen >= 3;
+  });
+  assert.ok(seen_axes.length >= 2, `${what}: ${seen_axes.length} axes seen over other colours`);
+  return with_axes;
+}
+
+test('the selected pin\'s axes: off at first; on, the frame its gel is drawn in, over the scene, after every key and a lost context; off again, the picture as it was', async () => {
+  const { page, complaints } = await open_page();
+  assert.deepEqual(await page.$eval('[data-axes]', (box) => [box.type, box.checked, box.labels[0].textContent.trim()]),
+    ['checkbox', false, 'Show the selected pin\'s axes']);
+  for (const name of ['select-turn-move', 'hung-and-moved']) {
+    const [, keys, code] = code_cases.find(([case_name]) => case_name === name);
+    await fresh_page(page);
+    await page.keyboard.type(keys);
+    const never = await wait_for_picture(() => capture(page), name, 'Chromium');
+    await page.click('[data-axes]');
+    await expect_axes(page, code, name);
+    await page.click('[data-axes]');
+    await wait_for_same_picture(page, never, `${name}, the axes off again`);
+  }
+  // On, and a key: they follow the pin, moved back by 0.5 along its face's Z.
+  await page.click('[data-axes]');
+  await page.focus('canvas');
+  await page.keyboard.type('-');
+  const [, , hung] = code_cases.find(([name]) => name === 'hung-and-moved');
+  const before = await expect_axes(page, hung.replace('[0.2]', '−0.3'), 'after "-"');
+  // A lost context, given back: the same picture, the axes over the scene, the scene depth-tested.
+  await page.evaluate(() => {
+    const canvas = document.querySelector('canvas');
+    window.lose_context = (canvas.getContext('webgl2') ?? canvas.getContext('webgl')).getExtension('WEBGL_lose_context');
+    window.lose_context.loseContext();
+  });
+  await page.waitForFunction(() => document.getElementById('status').textContent.includes('graphics were lost'));
+  await page.evaluate(() => window.lose_context.restoreContext());
+  await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Running'));
+  await wait_for_same_picture(page, before, 'the axes after a lost context');
+  assert.deepEqual(complaints, []);
+  await page.close();
+});
+
+test('a character typed while a key button has the focus reaches the program; Enter and Space press the button', async () => {
+  const { page, complaints } = await open_page();
+  await page.keyboard.press('Tab');
+  assert.equal(await focused(page), 'n');
+  await page.keyboard.press('Enter'); // selects slot 1
+  await page.keyboard.type('+a');
+  assert.match(await state(page), /Selected: slot 1: box 2 × 2 × 2 at x −10, y 0, z −14\.5;/);
+  assert.deepEqual(await output_lines(page), ['the key stroke is: a']);
+  assert.equal(await focused(page), 'n', 'the focus stays on the key');
+  await page.keyboard.press('Space'); // selects slot 0
+  assert.match(await state(page), /Selected: slot 0: box 3 × 3 × 3/);
+  await page.evaluate(link_written);
+  assert.equal(await page.evaluate(() => location.hash), '#keys=n+n');
+  // Elsewhere typing is the page's: the checkbox, the output panel, a number field.
+  for (const where of ['[data-axes]', '#output', '[data-edit="x"]', '#copy-link']) {
+    await page.focus(where);
+    await page.keyboard.type('+-`');
+  }
+  assert.match(await state(page), /Scene 0, .* Selected: slot 0: box 3 × 3 × 3 at x 0, y 0, z −10;/);
+  assert.deepEqual(await output_lines(page), ['the key stroke is: a']);
+  assert.deepEqual(complaints, []);
+  await page.close();
+});
+
+test('the text follows the reader\'s font size, and the keys stay at least 44 x 44', async () => {
+  const { page, complaints } = await open_page();
+  const sizes = () => page.evaluate(() => ['h1', '#state', '#keys kbd', '#output-heading', 'summary']
+    .map((selector) => parseFloat(getComputedStyle(document.querySelector(selector)).fontSize)));
+  const at_default = await sizes();
+  assert.equal(at_default[1], 16, 'the browser\'s default is 16 px');
+  const session = await page.createCDPSession();
+  await session.send('Page.setFontSizes', { fontSizes: { standard: 24, fixed: 20 } });
+  await page.reload();
+  await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Running'));
+  const larger = await sizes();
+  larger.forEach((size, i) => assert.ok(Math.abs(size - at_default[i] * 1.5) < 0.5,
+    `text ${i}: ${size} px at a default of 24 px, ${at_default[i]} at 16`));
+  const keys = await page.$$eval('#keys button', (buttons) => buttons.map((button) => button.getBoundingClientRect())
+    .map(({ width, height }) => [width, height]));
+  for (const [width, height] of keys) assert.ok(width >= 44 && height >= 44, `a key of ${width} x ${height}`);
+  assert.deepEqual(complaints, []);
+  await page.close();
 });

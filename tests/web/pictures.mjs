@@ -32,6 +32,7 @@ export const cases = [
   ['pass-along', 'nnrrs'],
   ['compose', 'c'],
   ['compose-then-move-host', 'cnnYY8866'],
+  ['hung-and-moved', '`nc8+'],
 ];
 
 // The native pictures of the cases, by name: { width, height, rgba }; made by make_native().

@@ -76,3 +76,83 @@ export function link_written() {
     if (!written()) new MutationObserver(written).observe(button, { attributes: true });
   });
 }
+
+// The calls that place the selected pin's gel, as the page shows them: each part's heading, then
+// its calls indented by two blanks, the values that the last key changed in brackets, then the
+// closing line; or what the page says while no pin is selected. Run in the page.
+export function read_code() {
+  const code = document.querySelector('[data-code]');
+  return [...code.querySelectorAll('p, code')].map((element) => element.tagName !== 'CODE'
+    ? element.textContent
+    : `  ${[...element.childNodes].map((node) => (node.nodeType === Node.ELEMENT_NODE &&
+      node.hasAttribute('data-changed') ? `[${node.textContent}]` : node.textContent)).join('')}`)
+    .join('\n');
+}
+
+// A top-level pin's four calls, as the placement makes them: the translation, then roll about X,
+// pitch about Y and yaw about Z.
+const placed = (x, y, z, pitch, yaw, roll) => [`  glTranslatef(${x}, ${y}, ${z});`,
+  `  glRotatef(${roll}, 1, 0, 0);`, `  glRotatef(${pitch}, 0, 1, 0);`, `  glRotatef(${yaw}, 0, 0, 1);`];
+// Face 1's frame of a box of depth D, as a box sets it up: to the back-top-left corner, then a
+// quarter turn about X and a half turn about Z, so that its -Z points up out of the top.
+const top_face = (depth) => [`  glTranslatef(0, 0, −${depth});`, '  glRotatef(90, 1, 0, 0);',
+  '  glRotatef(180, 0, 0, 1);'];
+const code_text = (...lines) => lines.flat().join('\n');
+
+// Each: a name, the keys typed after start-up, and the calls as read_code gives them, worked
+// out from the program's rules: the pin placement, the face frames of a box, and the shift of a
+// gel on a face back by its own width.
+export const code_cases = [
+  ['no pin selected', 'r', 'No pin is selected. Press n to select one, and the calls that place ' +
+    'its gel show here.'],
+  ['the turned box, moved and pitched', 'n+t', code_text(
+    'The selected pin (slot 1), which places the box 2 × 2 × 2:',
+    placed('−10', 0, '−14.5', '[32.5]', 30, 90),
+    'Then the box 2 × 2 × 2 draws itself in the frame that these calls make.')],
+  ['the big box rolled back', 'nnR', code_text(
+    'The selected pin (slot 0), which places the box 3 × 3 × 3:',
+    placed(0, 0, '−10', 0, 0, '[−2.5]'),
+    'Then the box 3 × 3 × 3 draws itself in the frame that these calls make.')],
+  ['scene 3\'s label', '```n', code_text(
+    'The selected pin (slot 0), which places the label “This is Text”:',
+    placed(0, 0, '−15', 0, 0, 0),
+    'Then the label “This is Text” draws itself in the frame that these calls make.')],
+  ['select-turn-move', 'nrrtttyyyy8866+++', code_text(
+    'The selected pin (slot 1), which places the box 2 × 2 × 2:',
+    placed('−9', 1, '[−13.5]', 37.5, 40, 95),
+    'Then the box 2 × 2 × 2 draws itself in the frame that these calls make.')],
+  // Scene 1's unit box hung on face 1, then moved in that face's frame.
+  ['hung-and-moved', '`nc8+', code_text(
+    'The pin of slot 0, which places the box 3 × 3 × 3:', placed('−10', 0, '−15', 30, 30, 90),
+    'The frame of face 1 (top) of the box 3 × 3 × 3:', top_face(3),
+    'The width shift, back over the face by the width of the box 1 × 1 × 1:',
+    '  glTranslatef(−1, 0, 0);',
+    'The selected pin (slot 1, now on face 1 of that box), which places the box 1 × 1 × 1:',
+    placed(0, 0.5, '[0.2]', 0, 0, 0),
+    'Then the box 1 × 1 × 1 draws itself in the frame that these calls make.')],
+  ['scene 0\'s big box hung on the small box after the gels were passed along', 'snc', code_text(
+    'The pin of slot 0, which places the box 2 × 2 × 2:', placed(0, 0, '−10', 0, 0, 0),
+    'The frame of face 1 (top) of the box 2 × 2 × 2:', top_face(2),
+    'The width shift, back over the face by the width of the box 3 × 3 × 3:',
+    '  glTranslatef(−3, 0, 0);',
+    'The selected pin (slot 1, now on face 1 of that box), which places the box 3 × 3 × 3:',
+    placed('−10', 0, '−15', 30, 30, 90),
+    'Then the box 3 × 3 × 3 draws itself in the frame that these calls make.')],
+];
+
+// Numbers typed for the selected pin. Each: a name, the keys typed first, the field, the value
+// typed into it, what the page says of it, and the keys whose words, picture and link the page
+// must then show (each of them changes the world, so the link holds them all: link_of).
+export const number_cases = [
+  ['a value that the keys reach', 'n', 'x', '-5', /^x: 10 presses of 6, from −10 to −5\.$/,
+    'n6666666666'],
+  ['an angle, the other way', 'n', 'roll', '-45', /^roll: 54 presses of R, from 90 to −45\.$/,
+    `n${'R'.repeat(54)}`],
+  ['a value between two steps goes to the nearest', '`nc', 'z', '0',
+    /^0 is not a whole number of steps of 0\.5 from −0\.3, so z goes to the nearest value that the keys reach: 1 press of \+, from −0\.3 to 0\.2\.$/,
+    '`nc+'],
+  ['a value more than 1,000 presses away is refused', 'n', 'x', '1000',
+    /^1000 is 2,020 presses of 6 away, more than the 1,000 that a value may take: x stays −10\.$/, 'n'],
+];
+
+export const link_of = (keys) => `#keys=${keys.replaceAll('`', '%60')}`;

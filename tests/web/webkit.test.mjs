@@ -1,11 +1,12 @@
 // The web page in WebKitGTK (the engine family of Safari: the tested path for iPhone, iPad and
 // Mac users) against the native viewer: the same keys draw the same pictures and the same
-// placement in words, the link leads back to them, with a clean console. WebKitWebDriver drives MiniBrowser with a window on the tests' own X server
+// placement in words and calls, a number typed for the selected pin is the keys that reach it,
+// the link leads back to them, with a clean console. WebKitWebDriver drives MiniBrowser with a window on the tests' own X server
 // (script/test-web), over plain W3C WebDriver.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { cases, crop, log_largest, make_native, page_url, read_png, wait_for_picture } from './pictures.mjs';
-import { link_cases, link_written, placement_cases, read_placement } from './placement.mjs';
+import { code_cases, link_cases, link_of, link_written, number_cases, placement_cases, read_code, read_placement } from './placement.mjs';
 import { start_session } from './webdriver.mjs';
 
 const driver = process.env.OSTREL_WEBKIT_DRIVER ?? '/usr/bin/WebKitWebDriver';
@@ -33,6 +34,17 @@ async function capture() {
     const box = document.querySelector('canvas').getBoundingClientRect();
     return [box.x, box.y, box.width, box.height].map((value) => Math.round(value * devicePixelRatio));`);
   return crop(read_png(await browser.screenshot()), x, y, width, height);
+}
+
+// The picture once it is the same two frames apart, so that the keys' frame has been drawn.
+async function settled_capture() {
+  let last = await capture();
+  for (;;) {
+    await browser.run_async('requestAnimationFrame(() => requestAnimationFrame(arguments[arguments.length - 1]))');
+    const now = await capture();
+    if (now.rgba.equals(last.rgba)) return now;
+    last = now;
+  }
 }
 
 // The driver passes on no console messages: the page's console is wrapped after each load,
@@ -106,4 +118,42 @@ test('WebKitGTK: under n and 149 fast "+", which would pass its limit of 100 wri
   await wait_for_link();
   assert.equal(await browser.run('return location.hash'), `#keys=${keys}`);
   assert.deepEqual(await browser.run('return window.complaints'), []);
+});
+
+test('WebKitGTK: the calls that place the selected pin\'s gel follow the keys', async () => {
+  for (const [name, keys, expected] of code_cases) {
+    await open_page();
+    await browser.type('canvas', keys);
+    assert.equal(await browser.run(`return (${read_code})()`), expected, name);
+    assert.deepEqual(await browser.run('return window.complaints'), []);
+  }
+});
+
+// Everything that the page shows beside the picture, and the link.
+const everything_shown = `return { placement: (${read_placement})(), code: (${read_code})(),
+  state: document.getElementById('state').textContent,
+  numbers: [...document.querySelectorAll('[data-edit]')].map((input) => input.value) }`;
+
+test('WebKitGTK: a number typed for the selected pin is the keys that reach it', async () => {
+  for (const [name, keys, field, value, note, same_as] of number_cases) {
+    await open_page();
+    await browser.type('canvas', same_as);
+    const shown = await browser.run(everything_shown);
+    const picture = await settled_capture();
+    await open_page();
+    await browser.type('canvas', keys);
+    const selector = `[data-edit="${field}"]`;
+    await browser.run(`document.querySelector('${selector}').value = ''`);
+    await browser.type(selector, `${value}\uE007`);
+    assert.match(await browser.run('return document.getElementById(\'number-note\').textContent'), note, name);
+    assert.deepEqual(await browser.run(everything_shown), shown, name);
+    await wait_for_link();
+    assert.equal(await browser.run('return location.hash'), link_of(same_as), name);
+    const deadline = Date.now() + 10_000;
+    while (!(await capture()).rgba.equals(picture.rgba)) {
+      assert.ok(Date.now() < deadline, `${name}: the picture of the keys`);
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+    assert.deepEqual(await browser.run('return window.complaints'), []);
+  }
 });

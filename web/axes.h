@@ -1,0 +1,8 @@
+// The selected pin's axes, which the web page draws over the picture when asked: the frame in
+// which the selected pin's gel is drawn, its X, Y and Z as red, green and blue lines of one
+// scene unit from its origin.
+#pragma once
+
+// Draws them over what is drawn already, if the page has asked for them and a pin is selected;
+// called by the frame after the scene.
+void draw_selected_axes();
