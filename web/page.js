@@ -25,6 +25,13 @@ var running = false;
 var ended = false;
 var running_text = 'Running.';
 
+// An element's one text, changed in place where it has one: no node is made anew, which a key
+// would otherwise do for every value it changes.
+function write_text(element, text) {
+  if (element.firstChild) element.firstChild.data = text;
+  else element.textContent = text;
+}
+
 function say(text, kind) {
   document.body.classList.remove('lost');
   if (kind) document.body.classList.add(kind);
@@ -62,9 +69,9 @@ function show(line) {
     lines_held--;
     lines_dropped++;
     dropped_line.hidden = false;
-    dropped_line.textContent = counts.format(lines_dropped) + ' earlier line' +
+    write_text(dropped_line, counts.format(lines_dropped) + ' earlier line' +
       (lines_dropped == 1 ? '' : 's') + ' dropped; the last ' + counts.format(lines_kept) +
-      ' are kept.';
+      ' are kept.');
   }
   if (!scroll_pending) {
     scroll_pending = true;
@@ -414,7 +421,7 @@ function show_code() {
           element.setAttribute('data-changed', '');
           marked.push(element);
         }
-        element.textContent = words;
+        write_text(element, words);
       });
     });
   });
