@@ -25,6 +25,13 @@ var running = false;
 var ended = false;
 var running_text = 'Running.';
 
+// An element's one text, changed in place where it has one: no node is made anew, which a key
+// would otherwise do for every value it changes.
+function write_text(element, text) {
+  if (element.firstChild) element.firstChild.data = text;
+  else element.textContent = text;
+}
+
 function say(text, kind) {
   document.body.classList.remove('lost');
   if (kind) document.body.classList.add(kind);
@@ -33,23 +40,38 @@ function say(text, kind) {
 
 // --- The output panel ------------------------------------------------------------------------
 
-// The panel keeps the last lines only, so adding one costs the same however many came
-// before: a line is appended and the oldest removed, and the panel scrolls once per frame.
+// The panel keeps the last lines only, in blocks of 50 lines: a line goes into the last block and
+// the oldest leaves the first, so that adding one moves only the lines of those blocks, not all
+// 1,000 (which had made a key cost two and a half times as much once the panel was full). The
+// panel scrolls once a frame.
 var lines_kept = 1000;
+var block_size = 50;
+var lines_held = 0;
 var lines_dropped = 0;
 var scroll_pending = false;
+// One formatter for the counts: toLocaleString('en') makes one for every number, which cost a
+// line 70 µs.
+var counts = new Intl.NumberFormat('en');
 function show(line) {
   console.log(line);
+  var block = output.lastElementChild;
+  if (!block || block.childElementCount == block_size) {
+    block = document.createElement('div');
+    output.append(block);
+  }
   var item = document.createElement('div');
   item.textContent = line;
-  output.appendChild(item);
-  if (output.childElementCount > lines_kept) {
-    output.firstElementChild.remove();
+  block.append(item);
+  if (++lines_held > lines_kept) {
+    var oldest = output.firstElementChild;
+    oldest.firstElementChild.remove();
+    if (!oldest.childElementCount) oldest.remove();
+    lines_held--;
     lines_dropped++;
     dropped_line.hidden = false;
-    dropped_line.textContent = lines_dropped.toLocaleString('en') + ' earlier line' +
-      (lines_dropped == 1 ? '' : 's') + ' dropped; the last ' +
-      lines_kept.toLocaleString('en') + ' are kept.';
+    write_text(dropped_line, counts.format(lines_dropped) + ' earlier line' +
+      (lines_dropped == 1 ? '' : 's') + ' dropped; the last ' + counts.format(lines_kept) +
+      ' are kept.');
   }
   if (!scroll_pending) {
     scroll_pending = true;
@@ -193,10 +215,29 @@ function place_of_selected(pins) {
   }
   return '';
 }
+// The tree's items in the order that pin_item makes them, each with its text node, and the
+// tree's shape (where each pin hangs and which is selected): while the shape stays, a key
+// rewrites only the words that changed, rather than making the whole tree again, which cost the
+// page most of a key's time in style and layout.
+var items = [];
+var shown_shape = null;
+function shape_of(pins) {
+  return pins.map(function (pin) {
+    return (pin.selected ? '*' : '') + (pin.faces ? '(' + pin.faces.map(shape_of).join('|') + ')' : '');
+  }).join();
+}
+function each_pin(pins, act) {
+  pins.forEach(function (pin) {
+    act(pin);
+    (pin.faces || []).forEach(function (face) { each_pin(face, act); });
+  });
+}
 function pin_item(pin, heading) {
   var item = document.createElement('li');
   item.dataset.pin = pin_words(pin);
-  item.append(heading + item.dataset.pin);
+  var text = document.createTextNode(heading + item.dataset.pin);
+  items.push({ item: item, text: text, heading: heading });
+  item.append(text);
   if (pin.selected) {
     item.setAttribute('aria-current', 'true');
     item.append(' (selected)');
@@ -215,6 +256,25 @@ function pin_item(pin, heading) {
   if (faces.childElementCount) item.append(faces);
   return item;
 }
+function show_tree() {
+  var shape = shape_of(world.pins);
+  if (shape != shown_shape) {
+    shown_shape = shape;
+    items = [];
+    world_list.replaceChildren.apply(world_list, world.pins.map(function (pin, slot) {
+      return pin_item(pin, 'slot ' + slot + ': ');
+    }));
+    return;
+  }
+  var i = 0;
+  each_pin(world.pins, function (pin) {
+    var shown = items[i++];
+    var words = pin_words(pin);
+    if (words == shown.item.dataset.pin) return;
+    shown.item.dataset.pin = words;
+    shown.text.data = shown.heading + words;
+  });
+}
 
 // The words change only when the world has, and the state line, a live region, only when its
 // own words do: one announcement for a key that changes what it says, none for one that does
@@ -225,14 +285,13 @@ var no_selection_hint = false;
 function show_world() {
   if (world == shown_world) return;
   shown_world = world;
-  picture_words.textContent = scene_words() + ' ' + (world.pins.length ? 'At the top level: ' + world.pins.map(function (pin) {
+  var described = scene_words() + ' ' + (world.pins.length ? 'At the top level: ' + world.pins.map(function (pin) {
     var hanging = (pin.faces || []).reduce(function (sum, pins) { return sum + pins.length; }, 0);
     return gel_words(pin) + (hanging ? ' with ' + hanging + ' pin' + (hanging > 1 ? 's' : '') +
       ' on its faces' : '');
   }).join('; ') : 'Nothing') + '.';
-  world_list.replaceChildren.apply(world_list, world.pins.map(function (pin, slot) {
-    return pin_item(pin, 'slot ' + slot + ': ');
-  }));
+  if (picture_words.textContent != described) picture_words.textContent = described;
+  show_tree();
 }
 function scene_words() {
   return 'Scene ' + world.scene + ', projection ' + world.projection + ' (' +
@@ -249,11 +308,18 @@ function show_state(keys, changed) {
   }
   var hint = no_selection_hint ? ' That key moves or turns the selected pin, and no pin is ' +
     'selected: n selects one.' : '';
-  if (state_line.textContent == scene_words() + ' Selected: ' + selected + '.' + hint) return;
+  var scene = scene_words() + ' ';
+  selected = 'Selected: ' + selected + '.';
+  // Where only the selected pin's words change, only their text does: no element is made anew.
+  var line = state_line.childNodes;
+  if (line.length == 3 && line[0].data == scene && line[2].data == hint) {
+    if (line[1].firstChild.data != selected) line[1].firstChild.data = selected;
+    return;
+  }
   var words = document.createElement('span');
   words.dataset.selected = '';
-  words.textContent = 'Selected: ' + selected + '.';
-  state_line.replaceChildren(scene_words() + ' ', words, hint);
+  words.textContent = selected;
+  state_line.replaceChildren(scene, words, hint);
 }
 
 // Everything beside the picture, after `keys` (a key, or a batch of them) have been sent and
@@ -355,7 +421,7 @@ function show_code() {
           element.setAttribute('data-changed', '');
           marked.push(element);
         }
-        element.textContent = words;
+        write_text(element, words);
       });
     });
   });
@@ -424,7 +490,8 @@ function stepping_keys(field) {
 function show_numbers() {
   var pin = world.selected_pin;
   number_fields.forEach(function (field) {
-    field.disabled = !pin;
+    // Written only when it changes: writing it styles the field again even when it stays.
+    if (field.disabled == !!pin) field.disabled = !pin;
     var value = pin ? String(rounded(pin[field.dataset.edit])) : '';
     // The value is also the base of the field's own steps (its spin buttons).
     if (field.defaultValue != value) field.defaultValue = value;
@@ -442,7 +509,7 @@ function send_keys(keys) {
   after_key(keys);
 }
 function presses(count, key) {
-  return [count.toLocaleString('en') + ' press' + (count == 1 ? '' : 'es') + ' of ', kbd(key.key)];
+  return [counts.format(count) + ' press' + (count == 1 ? '' : 'es') + ' of ', kbd(key.key)];
 }
 function say_number(parts) {
   number_note.replaceChildren.apply(number_note, parts);
@@ -463,7 +530,7 @@ function try_number(field) {
   var count = Math.round((wanted - from) / key.change);
   if (count > max_presses) {
     say_number([number(wanted) + ' is '].concat(presses(count, key), ' away, more than the ' +
-      max_presses.toLocaleString('en') + ' that a value may take: ' + name + ' stays ' +
+      counts.format(max_presses) + ' that a value may take: ' + name + ' stays ' +
       number(from) + '.'));
     field.value = String(rounded(from));
     return;
@@ -508,13 +575,22 @@ axes_switch.addEventListener('change', show_axes);
 // --- The link --------------------------------------------------------------------------------
 
 // The keys that lead from the start to what is on the screen, in the fragment ("#keys=…", the
-// grave accent written %60), kept current with replaceState so that a key adds no history
-// entry; a new link clears the note on the old one. Only keys that changed the world are kept:
-// the scene's and projection's steps first (building a scene keeps the projection and forgets
-// what came before it), then the keys since the scene was built.
+// grave accent written %60). Only keys that changed the world are kept: the scene's and
+// projection's steps first (building a scene keeps the projection and forgets what came before
+// it), then the keys since the scene was built. `link` is the page's own record of it, which
+// "Copy link" gives; a new link clears the note on the old one. The address follows it through
+// replaceState, so that a key adds no history entry, at most once every 200 ms and last once
+// keys stop (one timeout, none while idle), with "Copy link" marked data-pending until then:
+// browsers refuse or throttle more (WebKit throws after 100 writes in 10 s), and where they
+// refuse every write (a frame with no address of its own) the page works on without one.
 var max_keys = 10000;
 var steps = '';
+var link = location.hash;
 var written_link = location.hash;
+var link_interval = 200;
+var last_written = -link_interval;
+var link_timer = 0;
+var copy_link = document.getElementById('copy-link');
 function after_key(keys, replaying) {
   var changed = read_world();
   if (keys == '`') {
@@ -524,43 +600,61 @@ function after_key(keys, replaying) {
   }
   if (replaying) return;
   show_all(keys, changed);
-  write_link();
+  follow_link();
 }
-function write_link() {
+function follow_link() {
   if (steps.length > max_keys) {
-    link_note.textContent = 'The link holds at most ' + max_keys.toLocaleString('en') +
+    link_note.textContent = 'The link holds at most ' + counts.format(max_keys) +
       ' keys since the scene was built: it now leads to an earlier view.';
     return;
   }
   var keys = '`'.repeat(world.scene) + 'v'.repeat(world.projection) + steps;
-  var link = keys ? '#keys=' + keys.replace(/`/g, '%60') : '';
-  if (link == written_link) return;
-  written_link = link;
+  var next = keys ? '#keys=' + keys.replace(/`/g, '%60') : '';
+  if (next == link) return;
+  link = next;
   link_note.textContent = '';
-  history.replaceState(history.state, '', link || location.pathname + location.search);
+  if (link_timer) return;
+  var wait = last_written + link_interval - performance.now();
+  if (wait <= 0) return write_link();
+  copy_link.dataset.pending = '';
+  link_timer = setTimeout(write_link, wait);
+}
+function write_link() {
+  link_timer = 0;
+  delete copy_link.dataset.pending;
+  last_written = performance.now();
+  set_address(link);
+}
+// The address with `fragment` in place of its own, unless the browser refuses.
+function set_address(fragment) {
+  if (fragment == written_link) return;
+  try {
+    history.replaceState(history.state, '', fragment || location.pathname + location.search);
+    written_link = fragment;
+  } catch (refused) {}
 }
 // The keys of the link the page was opened with; or none, when they cannot be followed, with
 // a note, and the address without them.
 function keys_of_link() {
-  var link = location.hash;
+  var opened = location.hash;
   var refused = function (why) {
     link_note.textContent = 'This link could not be followed (' + why + '), so the page ' +
       'starts afresh.';
-    written_link = '';
-    history.replaceState(history.state, '', location.pathname + location.search);
+    link = '';
+    set_address('');
     return '';
   };
-  if (link.length <= 1 || document.getElementById(link.slice(1))) return '';
-  if (link.length > 3 * max_keys + 6) return refused('it is too long');
-  if (link.slice(0, 6) != '#keys=') return refused('it does not hold keys');
+  if (opened.length <= 1 || document.getElementById(opened.slice(1))) return '';
+  if (opened.length > 3 * max_keys + 6) return refused('it is too long');
+  if (opened.slice(0, 6) != '#keys=') return refused('it does not hold keys');
   var keys;
   try {
-    keys = decodeURIComponent(link.slice(6));
+    keys = decodeURIComponent(opened.slice(6));
   } catch (error) {
     return refused('it is not well formed');
   }
   if (keys.length > max_keys) return refused('it holds more than ' +
-    max_keys.toLocaleString('en') + ' keys');
+    counts.format(max_keys) + ' keys');
   for (var i = 0; i < keys.length; i++) {
     if (!table_keys.has(keys[i]) || keys[i] == 'q') return refused('it holds a character ' +
       'that is not one of the keys');
@@ -608,7 +702,7 @@ window.Module = {
       after_key(key, true);
     });
     show_all('', true);
-    write_link();
+    follow_link();
     if (axes_switch.checked) show_axes();
     if (window.top === window) canvas.focus({ preventScroll: true });
   }],
@@ -688,20 +782,30 @@ key_buttons.forEach(function (button) {
 
 // --- The tools: the link copied, full screen, starting again ---------------------------------
 
-// Copying the link; where the clipboard is refused, the link is shown, selected, to copy.
-document.getElementById('copy-link').addEventListener('click', function () {
-  var link = location.href;
+// Copying the link, built from the page's own record of the keys. Where the page has no address
+// of its own (in a frame made from its text) that is only the fragment, to add to the address of
+// the page's file. Where the clipboard is refused (by the frame's policy, which the browser may
+// tell beforehand), the link is shown, selected, to copy.
+copy_link.addEventListener('click', function () {
+  var own = location.protocol != 'about:';
+  var text = own ? location.href.replace(/#.*/, '') + link : link;
+  var add = 'add it to the address of Ostrel\'s page (this one has none of its own here)';
+  if (!text) {
+    link_note.textContent = 'The page is as it starts: its address needs no keys.';
+    return;
+  }
   var refused = function () {
     var field = document.createElement('input');
     field.readOnly = true;
-    field.value = link;
+    field.value = text;
     field.setAttribute('aria-label', 'The link');
-    link_note.replaceChildren('Copy this link: ', field);
+    link_note.replaceChildren(own ? 'Copy this link: ' : 'Copy this and ' + add + ': ', field);
     field.select();
   };
-  if (!navigator.clipboard) return refused();
-  navigator.clipboard.writeText(link).then(function () {
-    link_note.textContent = 'Link copied.';
+  var policy = document.permissionsPolicy || document.featurePolicy;
+  if (!navigator.clipboard || policy && !policy.allowsFeature('clipboard-write')) return refused();
+  navigator.clipboard.writeText(text).then(function () {
+    link_note.textContent = own ? 'Link copied.' : 'Copied ' + text + ': ' + add + '.';
   }, refused);
 });
 
@@ -729,6 +833,6 @@ window.addEventListener('hashchange', function () {
 
 // Afresh: without the link's keys.
 start_again.addEventListener('click', function () {
-  history.replaceState(history.state, '', location.pathname + location.search);
+  set_address('');
   location.reload();
 });

@@ -4,9 +4,9 @@
 import http from 'node:http';
 import zlib from 'node:zlib';
 
-// `documents` maps a path ("/ostrel.html") to its HTML text. Resolves with the server's origin
-// and a close function.
-export async function serve(documents) {
+// `documents` maps a path ("/ostrel.html") to its HTML text; `headers` go with every answer.
+// Resolves with the server's origin and a close function.
+export async function serve(documents, headers = {}) {
   const compressed = new Map(Object.entries(documents).map(([name, text]) =>
     [name, { plain: Buffer.from(text), gzip: zlib.gzipSync(text, { level: 9 }) }]));
   const server = http.createServer((request, response) => {
@@ -17,6 +17,7 @@ export async function serve(documents) {
       'content-type': 'text/html; charset=utf-8',
       'cache-control': 'no-cache',
       vary: 'accept-encoding',
+      ...headers,
       ...(gzip ? { 'content-encoding': 'gzip' } : {}),
     }).end(gzip ? body.gzip : body.plain);
   });

@@ -1,10 +1,11 @@
 // The web page's figures in headless Chromium with WebGL on the CPU (SwiftShader), each against
 // a plain WebGL page drawing the same triangles (floor.html): its bytes, the time from
-// navigation to its first frame that shows the picture, a scene-0 frame, and the callbacks a
-// second and the CPU that it takes while idle; then Lighthouse's scores for the page, as a phone
-// and as a desktop. Both pages are served gzip-compressed from the loopback address
-// (gzip_server.mjs). Writes a Markdown section to standard output, with what the build's choices
-// saved (build_choices.md) at its end; script/bench-web puts it in docs/performance.md. Run
+// navigation to its first frame that shows the picture, a scene-0 frame, what a key costs, and
+// the callbacks a second and the CPU that it takes while idle; then Lighthouse's scores for the
+// page, as a phone and as a desktop. Both pages are served gzip-compressed from the loopback
+// address (gzip_server.mjs). Writes a Markdown section to standard output, with what the build's
+// choices saved (build_choices.md) and what a key's time was made of (key_cost.md) at its end;
+// script/bench-web puts it in docs/performance.md. Run
 // after `npm ci` here: node bench/web/page_bench.mjs PAGE.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -23,6 +24,8 @@ const loads = 15;
 const batches = 15;
 const frames_per_batch = 40;
 const idle_seconds = 5;
+const key_rounds = 3;
+const keys_timed = 100;
 const lighthouse_runs_each = 5;
 
 const median = (values) => {
@@ -109,6 +112,57 @@ function record_first_triangles() {
     }
     return draw.apply(this, arguments);
   };
+}
+
+// Put in a page before its own scripts run: for each key pressed, window.key_costs gets the time
+// that the page's main thread spent on it, as the browser handles a key press: the dispatch of
+// its keydown, keypress and keyup events (from a listener that runs before the page's own to
+// one that runs after them) and the frame that follows the keydown, from its first
+// animation-frame callback to a message posted there, which runs once the frame's style,
+// layout, paint and commit are done. The wait for that frame is the display's, and left out.
+// window.keys_timed(count) resolves once `count` keys have been timed.
+function time_keys() {
+  window.key_costs = [];
+  let key = null;
+  let started = 0;
+  let waiting = null;
+  const check = () => {
+    if (waiting && window.key_costs.length >= waiting.count) waiting.resolve();
+  };
+  window.keys_timed = (count) => new Promise((resolve) => {
+    waiting = { count, resolve };
+    check();
+  });
+  const done = (timed) => {
+    if (timed.frame === null || !timed.up) return;
+    window.key_costs.push(timed.dispatch + timed.frame);
+    check();
+  };
+  for (const type of ['keydown', 'keypress', 'keyup']) {
+    addEventListener(type, () => {
+      if (type === 'keydown') {
+        const timed = key = { dispatch: 0, frame: null, up: false };
+        requestAnimationFrame(() => {
+          const start = performance.now();
+          const channel = new MessageChannel();
+          channel.port1.onmessage = () => {
+            timed.frame = performance.now() - start;
+            done(timed);
+          };
+          channel.port2.postMessage(0);
+        });
+      }
+      started = performance.now();
+    }, true);
+    addEventListener(type, () => {
+      if (!key) return;
+      key.dispatch += performance.now() - started;
+      if (type === 'keyup') {
+        key.up = true;
+        done(key);
+      }
+    });
+  }
 }
 
 // The page's parts: the WebAssembly (inline, in base64), the rest of its script, and the HTML
@@ -204,6 +258,87 @@ try {
   }
   for (const drawer of Object.values(drawers)) await drawer.close();
 
+  // What a key costs, in a browser of its own whose pages puppeteer leaves alone: a page that
+  // puppeteer attaches to sends its every console line to puppeteer, which a browser as people
+  // run it does not. Each page is opened and driven through a session of the benchmark's own
+  // (with no console events), at 1280 x 800, served with the headers that isolate it, so that
+  // its clock has the finer resolution. In each round, in turn: the floor's keys, which draw
+  // it again; a pin key ("+" after "n"), after 20 untimed; and an unassigned key ("a"), which
+  // writes a line to the output panel, the first 100 (after 20 untimed "N", which do nothing)
+  // and the 1,401st to 1,500th, with the panel full.
+  const key_profile = fs.mkdtempSync(path.join(os.tmpdir(), 'ostrel-bench-keys-'));
+  const key_browser = await puppeteer.launch({
+    executablePath: process.env.OSTREL_CHROMIUM ?? '/usr/bin/chromium',
+    headless: true,
+    userDataDir: key_profile,
+    waitForInitialPage: false,
+    targetFilter: (target) => target.type() !== 'page',
+    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-quic', '--no-first-run',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync',
+      ...(process.getuid?.() === 0 ? ['--no-sandbox'] : [])],
+  });
+  const key_server = await serve({ '/ostrel.html': page_text, '/floor.html': floor_text },
+    { 'cross-origin-opener-policy': 'same-origin', 'cross-origin-embedder-policy': 'require-corp' });
+  const key_costs = { floor: [], pin: [], first: [], full: [] };
+  try {
+    const browser_session = await key_browser.target().createCDPSession();
+    const key_codes = { '+': ['Equal', 187], a: ['KeyA', 65], n: ['KeyN', 78], N: ['KeyN', 78] };
+    const open = async (url) => {
+      const { targetId } = await browser_session.send('Target.createTarget', { url: 'about:blank' });
+      const { sessionId } = await browser_session.send('Target.attachToTarget', { targetId, flatten: true });
+      const session = browser_session.connection().session(sessionId);
+      await session.send('Page.enable');
+      await session.send('Emulation.setDeviceMetricsOverride', { width: 1280, height: 800, deviceScaleFactor: 1, mobile: false });
+      await session.send('Emulation.setFocusEmulationEnabled', { enabled: true });
+      await session.send('Page.addScriptToEvaluateOnNewDocument', { source: `(${time_keys})()` });
+      await session.send('Page.navigate', { url });
+      const run = async (expression) => (await session.send('Runtime.evaluate',
+        { expression, awaitPromise: true, returnByValue: true })).result.value;
+      await run(`new Promise((resolve) => {
+        const ready = () => document.readyState === 'complete' && crossOriginIsolated && (!window.Module ||
+          document.getElementById('status').textContent.startsWith('Running'));
+        const check = () => (ready() ? resolve() : setTimeout(check, 20));
+        check();
+      })`);
+      let pressed = 0;
+      // Presses the keys, each once the one before it has been timed if `each`; resolves with
+      // their costs.
+      const press = async (keys, each = true) => {
+        const from = pressed;
+        for (const key of keys) {
+          const [code, virtual] = key_codes[key];
+          await session.send('Input.dispatchKeyEvent', { type: 'keyDown', key, code, text: key, unmodifiedText: key, windowsVirtualKeyCode: virtual });
+          await session.send('Input.dispatchKeyEvent', { type: 'keyUp', key, code, windowsVirtualKeyCode: virtual });
+          pressed++;
+          if (each) await run(`window.keys_timed(${pressed})`);
+        }
+        await run(`window.keys_timed(${pressed})`);
+        return run(`window.key_costs.slice(${from})`);
+      };
+      return { press, close: () => browser_session.send('Target.closeTarget', { targetId }) };
+    };
+    for (let round = 0; round < key_rounds; round++) {
+      const floor = await open(`${key_server.origin}/floor.html`);
+      await floor.press('+'.repeat(20));
+      key_costs.floor.push(...await floor.press('+'.repeat(keys_timed)));
+      await floor.close();
+      const pin = await open(`${key_server.origin}/ostrel.html`);
+      await pin.press(`n${'+'.repeat(20)}`);
+      key_costs.pin.push(...await pin.press('+'.repeat(keys_timed)));
+      await pin.close();
+      const unassigned = await open(`${key_server.origin}/ostrel.html`);
+      await unassigned.press('N'.repeat(20));
+      key_costs.first.push(...await unassigned.press('a'.repeat(keys_timed)));
+      await unassigned.press('a'.repeat(1400 - keys_timed), false);
+      key_costs.full.push(...await unassigned.press('a'.repeat(keys_timed)));
+      await unassigned.close();
+    }
+  } finally {
+    await key_browser.close();
+    await key_server.close();
+    fs.rmSync(key_profile, { recursive: true, force: true });
+  }
+
   // Idle, each page alone in the browser once it has drawn: its callbacks, and the CPU time of
   // the renderers, which run the pages, and of the GPU process, which draws for them.
   const cdp = await browser.target().createCDPSession();
@@ -267,6 +402,9 @@ try {
     `| the whole file, \`build-web/ostrel.html\` | ${bytes(page_text.length)}, **${bytes(gzip_size(page_text))} gzip -9** | ${bytes(floor_text.length)}, ${bytes(gzip_size(floor_text))} gzip -9 |`,
     `| navigation to the first frame that shows the picture, median of ${loads} loads | ${spread(first_frames.page)} | ${spread(first_frames.floor)} |`,
     `| a scene-0 frame, median of ${batches} batches | ${spread(frames.page)} | ${spread(frames.floor)} |`,
+    `| a pin key ("+" with a pin selected), median of ${key_costs.pin.length} | ${spread(key_costs.pin)} | ${spread(key_costs.floor)} |`,
+    `| an unassigned key ("a"), the 1st to ${keys_timed}th, median of ${key_costs.first.length} | ${spread(key_costs.first)} | the same |`,
+    `| an unassigned key, the 1,401st to 1,500th, with the output panel full, median of ${key_costs.full.length} | ${spread(key_costs.full)} | the same |`,
     `| callbacks a second while idle, over ${idle_seconds} s | ${idle.page.callbacks.toFixed(1)} | ${idle.floor.callbacks.toFixed(1)} |`,
     `| CPU while idle, Chromium's renderers and GPU process | ${(idle.page.cpu * 100).toFixed(1)} % | ${(idle.floor.cpu * 100).toFixed(1)} % |`,
   ];
@@ -298,6 +436,16 @@ ${rows.join('\n')}
 The page's first frame is ${(median(first_frames.page) / median(first_frames.floor)).toFixed(1)} times the floor's, its frame ${(median(frames.page) / median(frames.floor)).toFixed(1)} times. Its first frame includes
 reading the page, compiling its WebAssembly and the program's start-up.
 
+A key's cost is the time that the page's main thread spends handling a key press: the dispatch
+of its keydown, keypress and keyup events, and the frame after it, from its first
+animation-frame callback to the end of its style, layout, paint and commit (the wait for that
+frame is left out). The floor draws its picture again in the next frame on every key. Keys are
+pressed one at a time, each once the one before it has been handled, in a browser whose pages
+puppeteer does not attach to (an attached page sends every console line to it), in ${key_rounds} rounds of
+${keys_timed} keys of each kind, taken in turn. A pin key costs the page ${(median(key_costs.pin) / median(key_costs.floor)).toFixed(1)} times what a key costs the floor, an
+unassigned key ${(median(key_costs.first) / median(key_costs.floor)).toFixed(1)} times, and ${(median(key_costs.full) / median(key_costs.floor)).toFixed(1)} times with the output panel full. What a key's time is made of,
+and what was taken out of it, is at the end.
+
 Lighthouse ${lighthouse_version} on the page, ${lighthouse_runs_each} runs of each, taken in turn: as a phone (Lighthouse's
 default, a mid-range phone on a slow 4G network, simulated) and as a desktop. Each figure is the
 median of the runs, with the lowest and the highest in brackets where they differ.
@@ -306,7 +454,9 @@ median of the runs, with the lowest and the highest in brackets where they diffe
 |---|---|---|
 ${lighthouse_rows.join('\n')}
 ${misses.length ? `\nAudits that did not pass outside performance: ${misses.map((id) => `\`${id}\``).join(', ')}.\n` : ''}
-${fs.readFileSync(path.join(here, 'build_choices.md'), 'utf8').trimEnd()}`);
+${fs.readFileSync(path.join(here, 'build_choices.md'), 'utf8').trimEnd()}
+
+${fs.readFileSync(path.join(here, 'key_cost.md'), 'utf8').trimEnd()}`);
 } finally {
   await browser.close();
   await server.close();

@@ -1,5 +1,7 @@
 // Headless Chromium as the browser tests run it: WebGL on the CPU, nothing reaching for the
-// network, and the sandbox off only where Chromium refuses it (as root).
+// network, the sandbox off only where Chromium refuses it (as root), and the IPC flooding
+// protection on, as in the browsers people run (puppeteer turns it off), so that the tests see
+// Chromium throttle a page that writes its address too often.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -15,6 +17,7 @@ export async function launch_chromium() {
     headless: true,
     userDataDir: profile,
     timeout: 30_000,
+    ignoreDefaultArgs: ['--disable-ipc-flooding-protection'],
     args: [
       // WebGL on the CPU: SwiftShader through ANGLE.
       '--use-angle=swiftshader', '--enable-unsafe-swiftshader',

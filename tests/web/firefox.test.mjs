@@ -11,7 +11,7 @@ import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 import { cases, log_largest, make_native, page_url, read_png, wait_for_picture } from './pictures.mjs';
-import { code_cases, link_cases, link_of, number_cases, placement_cases, read_code, read_placement } from './placement.mjs';
+import { code_cases, link_cases, link_of, link_written, number_cases, placement_cases, read_code, read_placement } from './placement.mjs';
 
 const firefox = process.env.OSTREL_FIREFOX ?? '/usr/bin/firefox-esr';
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'ostrel-firefox-'));
@@ -91,6 +91,7 @@ test('Firefox: the link holds what is on the screen, and opened, shows it again'
   for (const [name, keys, link] of link_cases) {
     const { page, complaints } = await open_page();
     await page.keyboard.type(keys);
+    await page.evaluate(link_written);
     const [hash, url, placement] = await page.evaluate(`[location.hash, location.href, (${read_placement})()]`);
     assert.equal(hash, link, name);
     const opened = await open_page(url);
@@ -99,6 +100,16 @@ test('Firefox: the link holds what is on the screen, and opened, shows it again'
     assert.deepEqual([...complaints, ...opened.complaints], []);
     await Promise.all([page.close(), opened.page.close()]);
   }
+});
+
+test('Firefox: under n and 149 fast "+", the link ends complete, without a warning or an error', async () => {
+  const { page, complaints } = await open_page();
+  const keys = `n${'+'.repeat(149)}`;
+  await page.keyboard.type(keys);
+  await page.evaluate(link_written);
+  assert.equal(await page.evaluate(() => location.hash), `#keys=${keys}`);
+  assert.deepEqual(complaints, []);
+  await page.close();
 });
 
 test('Firefox: the calls that place the selected pin\'s gel follow the keys', async () => {
@@ -131,7 +142,8 @@ test('Firefox: a number typed for the selected pin is the keys that reach it', a
     await page.keyboard.press('Enter');
     assert.match(await page.$eval('#number-note', (line) => line.textContent), note, name);
     assert.deepEqual(await page.evaluate(everything_shown), shown, name);
-    await page.waitForFunction((link) => location.hash === link, { timeout: 5_000 }, link_of(same_as));
+    await page.evaluate(link_written);
+    assert.equal(await page.evaluate(() => location.hash), link_of(same_as), name);
     const deadline = Date.now() + 10_000;
     while (!(await capture(page)).rgba.equals(picture.rgba)) {
       assert.ok(Date.now() < deadline, `${name}: the picture of the keys`);

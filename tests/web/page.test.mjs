@@ -15,7 +15,7 @@ import { fileURLToPath } from 'node:url';
 import { KnownDevices } from 'puppeteer-core';
 import { launch_chromium } from './chromium.mjs';
 import { cases, log_largest, make_native, page_url, read_png, wait_for_picture } from './pictures.mjs';
-import { code_cases, link_cases, link_of, number_cases, placement_cases, read_code, read_placement } from './placement.mjs';
+import { code_cases, link_cases, link_of, link_written, number_cases, placement_cases, read_code, read_placement } from './placement.mjs';
 
 const axe_source = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 let chromium;
@@ -79,8 +79,10 @@ async function capture(page) {
   return read_png(await (await page.$('canvas')).screenshot({ type: 'png' }));
 }
 
+// The output panel's lines, which it holds in blocks.
+const output_line = '#output > div > div';
 const output_lines = (page) =>
-  page.$$eval('#output > div', (lines) => lines.map((line) => line.textContent));
+  page.$$eval(output_line, (lines) => lines.map((line) => line.textContent));
 const state = (page) => page.$eval('#state', (line) => line.textContent);
 const focused = (page) => page.evaluate(() => document.activeElement.id || document.activeElement.dataset?.key);
 const key_button = (key) => `#keys button[data-key="${key}"]`;
@@ -367,6 +369,7 @@ test('the link holds what is on the screen, without history entries; copied and 
     });
     const entries = await page.evaluate(() => history.length);
     await page.keyboard.type(keys);
+    await page.evaluate(link_written);
     assert.equal(await page.evaluate(() => location.hash), link, name);
     assert.equal(await page.evaluate(() => history.length), entries, `${name}: no history entry for a key`);
     await page.click('#copy-link');
@@ -376,9 +379,73 @@ test('the link holds what is on the screen, without history entries; copied and 
     const placement = await page.evaluate(read_placement);
     const opened = await open_page(laptop, { url: copied, first: name });
     assert.deepEqual(await opened.page.evaluate(read_placement), placement, name);
+    await opened.page.evaluate(link_written);
     assert.equal(await opened.page.evaluate(() => location.hash), link);
     assert.deepEqual([...complaints, ...opened.complaints], []);
     await Promise.all([page.close(), opened.page.close()]);
+  }
+});
+
+// The times at which the page wrote its address, in window.address_writes; put in before the
+// page's own scripts run.
+const count_address_writes = () => {
+  window.address_writes = [];
+  const replace = History.prototype.replaceState;
+  History.prototype.replaceState = function (...args) {
+    window.address_writes.push(performance.now());
+    return replace.apply(this, args);
+  };
+};
+
+test('under n and 400 fast "+", the address is written at most five times a second and ends complete, with no warning', async () => {
+  const { page, complaints } = await open_page(laptop, { before_load: count_address_writes });
+  const keys = `n${'+'.repeat(400)}`;
+  await page.keyboard.type(keys);
+  await page.evaluate(link_written);
+  assert.equal(await page.evaluate(() => location.hash), `#keys=${keys}`);
+  const writes = await page.evaluate(() => window.address_writes);
+  const gaps = writes.slice(1).map((time, i) => time - writes[i]);
+  assert.ok(writes.length >= 2 && Math.min(...gaps) >= 150,
+    `${writes.length} writes, ${Math.min(...gaps).toFixed(0)} ms apart at the least`);
+  assert.deepEqual(complaints, []);
+  await page.close();
+});
+
+// The page in a sandboxed frame as course platforms embed it: made from its text, with no
+// address of its own, and loaded from its address, with an origin of its own. Each: the frame,
+// and what "Copy link" shows to copy, given the server's address.
+const sandboxed_frames = [
+  ['made from its text', (page_text) => `<iframe sandbox="allow-scripts" srcdoc="${
+    page_text.replace(/&/g, '&amp;').replace(/"/g, '&quot;')}"></iframe>`, () => '#keys=nn4RY'],
+  ['with an address', () => '<iframe sandbox="allow-scripts" src="/ostrel.html"></iframe>',
+    (url) => `${url}/ostrel.html#keys=nn4RY`],
+];
+test('in a sandboxed frame, keys and "Copy link" work without a console error, and the link is there to copy', async () => {
+  const page_text = fs.readFileSync(fileURLToPath(page_url), 'utf8');
+  for (const [name, frame_html, shown] of sandboxed_frames) {
+    const server = await serve({ '/course.html': `<!doctype html><title>Course</title><link rel="icon" href="data:,">${frame_html(page_text)}` });
+    try {
+      const { page, complaints } = await open_page(laptop, { url: `${server.url}/course.html`, started: false });
+      await page.$eval('iframe', (frame) => { frame.width = 1000; frame.height = 800; });
+      const frame = await (await page.waitForSelector('iframe')).contentFrame();
+      await frame.waitForFunction(() => document.getElementById('status').textContent.startsWith('Running'),
+        { timeout: 10_000 });
+      await frame.click('canvas');
+      await page.keyboard.type('nn4RY');
+      await frame.evaluate(link_written);
+      assert.equal((await frame.evaluate(read_placement)).selected,
+        'Selected: slot 0: box 3 × 3 × 3 at x −0.5, y 0, z −10; pitch 0, yaw −2.5, roll −2.5.', name);
+      // The frame's own policy refuses the clipboard: the link is shown, selected.
+      await frame.click('#copy-link');
+      const note = await frame.$eval('#link-note', (line) => [line.textContent,
+        line.querySelector('input')?.value, document.activeElement === line.querySelector('input')]);
+      assert.deepEqual(note.slice(1), [shown(server.url), true], name);
+      assert.match(note[0], shown(server.url).startsWith('#') ? /add it to the address of Ostrel's page/ : /^Copy this link/, name);
+      assert.deepEqual(complaints, [], name);
+      await page.close();
+    } finally {
+      server.close();
+    }
   }
 });
 
@@ -395,6 +462,7 @@ test('a link that cannot be followed is ignored with a note, and the page starts
     const { page, complaints } = await open_page(laptop, { url: page_url + link });
     assert.equal(await state(page), start_words, name);
     assert.match(await page.$eval('#link-note', (note) => note.textContent), /could not be followed/, name);
+    await page.evaluate(link_written);
     assert.equal(await page.evaluate(() => location.hash), '', `${name}: the address holds the link no more`);
     assert.deepEqual(complaints, [], name);
     await page.close();
@@ -474,8 +542,8 @@ test('unassigned keys write their lines to the panel and the console; others, an
   await page.keyboard.press('Space');
   const lines = ['the key stroke is: a', 'the key stroke is: !', 'the key stroke is: X',
     'the key stroke is:  '];
-  await page.waitForFunction((count) => document.querySelectorAll('#output > div').length >= count,
-    { timeout: 5_000 }, lines.length);
+  await page.waitForFunction((selector, count) => document.querySelectorAll(selector).length >= count,
+    { timeout: 5_000 }, output_line, lines.length);
   assert.deepEqual(await output_lines(page), lines);
   for (const line of lines) assert.ok(console_lines.includes(line), `"${line}" on the console`);
   await page.close();
@@ -567,6 +635,7 @@ test('"q" on screen asks first; once the page has ended nothing more is drawn or
   await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Running'));
   await wait_for_picture(() => capture(page), 'start-up', 'Chromium');
   assert.equal(await state(page), start_words);
+  await page.evaluate(link_written);
   assert.equal(await page.evaluate(() => location.hash), '', 'afresh: without the link\'s keys');
   // Typed on the picture, "q" is the program's own key: it ends at once.
   await page.keyboard.press('q');
@@ -623,10 +692,8 @@ test('axe-core finds no violation, at load, with the output panel scrolled, and 
         `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`));
     assert.deepEqual(await violations(), []);
     await page.keyboard.type('a'.repeat(60));
-    await page.waitForFunction(() => {
-      const output = document.getElementById('output');
-      return output.childElementCount === 60 && output.scrollTop > 0;
-    });
+    await page.waitForFunction((selector) => document.querySelectorAll(selector).length === 60 &&
+      document.getElementById('output').scrollTop > 0, {}, output_line);
     assert.deepEqual(await violations(), []);
     await page.keyboard.type('`nc');
     await page.click('summary');
@@ -638,21 +705,21 @@ test('axe-core finds no violation, at load, with the output panel scrolled, and 
 test('the output panel keeps the last 1,000 lines and says how many it dropped', async () => {
   const { page } = await open_page();
   await page.keyboard.type('ab'.repeat(501) + 'z');
-  await page.waitForFunction(() => document.getElementById('output').lastElementChild?.textContent.endsWith('z'),
+  await page.waitForFunction(() => document.getElementById('output').textContent.endsWith('z'),
     { timeout: 30_000 });
   const lines = await output_lines(page);
   assert.equal(lines.length, 1000);
   assert.deepEqual([lines[0], lines[998]], ['the key stroke is: b', 'the key stroke is: b']);
   assert.equal(await page.$eval('#dropped', (line) => line.textContent),
     '3 earlier lines dropped; the last 1,000 are kept.');
-  // However many lines come, the panel holds 1,000 elements.
-  const held = await page.evaluate(() => {
+  // However many lines come, the panel holds 1,000, in blocks of 50.
+  const held = await page.evaluate((selector) => {
     for (let i = 0; i < 100_000; i++) Module.print(`line ${i}`);
-    return [document.getElementById('output').childElementCount,
-      document.getElementById('output').lastElementChild.textContent,
-      document.getElementById('dropped').textContent];
-  });
-  assert.deepEqual(held, [1000, 'line 99999', '100,003 earlier lines dropped; the last 1,000 are kept.']);
+    const lines = document.querySelectorAll(selector);
+    return [lines.length, document.getElementById('output').childElementCount <= 21,
+      lines[lines.length - 1].textContent, document.getElementById('dropped').textContent];
+  }, output_line);
+  assert.deepEqual(held, [1000, true, 'line 99999', '100,003 earlier lines dropped; the last 1,000 are kept.']);
   await page.close();
 });
 
@@ -794,7 +861,8 @@ test('a number typed for the selected pin becomes the keys that reach it: the sa
     await type_number(page, field, value);
     assert.match(await page.$eval('#number-note', (line) => line.textContent), note, name);
     assert.deepEqual(await everything_shown(page), by_keys, name);
-    await page.waitForFunction((link) => location.hash === link, { timeout: 5_000 }, link_of(same_as));
+    await page.evaluate(link_written);
+    assert.equal(await page.evaluate(() => location.hash), link_of(same_as), name);
     assert.equal(await page.evaluate(() => window.state_changes), same_as === keys ? 0 : 1,
       `${name}: the state line, a live region, changes once for the whole batch`);
     await wait_for_same_picture(page, picture, name);
@@ -807,7 +875,8 @@ test('a number typed for the selected pin becomes the keys that reach it: the sa
   await page.keyboard.press('ArrowUp');
   await page.keyboard.press('ArrowDown');
   assert.match(await state(page), /z −14\.5;/);
-  await page.waitForFunction(() => location.hash === '#keys=n++-', { timeout: 5_000 });
+  await page.evaluate(link_written);
+  assert.equal(await page.evaluate(() => location.hash), '#keys=n++-');
   await page.keyboard.type('+-8c');
   assert.match(await state(page), /z −14\.5;/);
   assert.deepEqual(complaints, []);
@@ -961,7 +1030,8 @@ test('a character typed while a key button has the focus reaches the program; En
   assert.equal(await focused(page), 'n', 'the focus stays on the key');
   await page.keyboard.press('Space'); // selects slot 0
   assert.match(await state(page), /Selected: slot 0: box 3 × 3 × 3/);
-  await page.waitForFunction(() => location.hash === '#keys=n+n', { timeout: 5_000 });
+  await page.evaluate(link_written);
+  assert.equal(await page.evaluate(() => location.hash), '#keys=n+n');
   // Elsewhere typing is the page's: the checkbox, the output panel, a number field.
   for (const where of ['[data-axes]', '#output', '[data-edit="x"]', '#copy-link']) {
     await page.focus(where);

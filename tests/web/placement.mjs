@@ -67,6 +67,16 @@ export const link_cases = [
   ['projection-2', 'vvn`', '#keys=%60vv'],
 ];
 
+// Resolves once the address holds the page's latest link, which the page writes at most every
+// 200 ms: while a write waits, "Copy link" carries data-pending. Run in the page.
+export function link_written() {
+  return new Promise((resolve) => {
+    const button = document.getElementById('copy-link');
+    const written = () => !button.hasAttribute('data-pending') && (resolve(), true);
+    if (!written()) new MutationObserver(written).observe(button, { attributes: true });
+  });
+}
+
 // The calls that place the selected pin's gel, as the page shows them: each part's heading, then
 // its calls indented by two blanks, the values that the last key changed in brackets, then the
 // closing line; or what the page says while no pin is selected. Run in the page.

@@ -7,6 +7,7 @@ import { KnownDevices } from 'puppeteer-core';
 import { launch_chromium } from './chromium.mjs';
 import { count_callbacks_and_draws } from './page_probe.mjs';
 import { page_url } from './pictures.mjs';
+import { link_written } from './placement.mjs';
 
 let chromium;
 before(async () => { chromium = await launch_chromium(); });
@@ -150,6 +151,7 @@ test('keys pressed while the page starts wait for the program, without an error'
       press_all();
     }).observe(document, { childList: true, subtree: true });
   });
+  await page.evaluate(link_written);
   const state = await page.evaluate(() => ({
     words: document.getElementById('state').textContent,
     link: location.hash,

@@ -6,7 +6,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { cases, crop, log_largest, make_native, page_url, read_png, wait_for_picture } from './pictures.mjs';
-import { code_cases, link_cases, link_of, number_cases, placement_cases, read_code, read_placement } from './placement.mjs';
+import { code_cases, link_cases, link_of, link_written, number_cases, placement_cases, read_code, read_placement } from './placement.mjs';
 import { start_session } from './webdriver.mjs';
 
 const driver = process.env.OSTREL_WEBKIT_DRIVER ?? '/usr/bin/WebKitWebDriver';
@@ -76,6 +76,7 @@ async function open_page(url = page_url) {
   await browser.run_async(wait_for_running);
 }
 const placement = () => browser.run(`return (${read_placement})()`);
+const wait_for_link = () => browser.run_async(`(${link_written})().then(arguments[arguments.length - 1])`);
 
 for (const [name, keys] of cases) {
   test(`WebKitGTK: the picture after ${JSON.stringify(keys)} is the native one (${name})`, async () => {
@@ -99,6 +100,7 @@ test('WebKitGTK: the link holds what is on the screen, and opened, shows it agai
   for (const [name, keys, link] of link_cases) {
     await open_page();
     await browser.type('canvas', keys);
+    await wait_for_link();
     const [hash, url] = await browser.run('return [location.hash, location.href]');
     assert.equal(hash, link, name);
     const before = await placement();
@@ -107,6 +109,15 @@ test('WebKitGTK: the link holds what is on the screen, and opened, shows it agai
     assert.deepEqual(await placement(), before, name);
     assert.deepEqual(await browser.run('return window.complaints'), []);
   }
+});
+
+test('WebKitGTK: under n and 149 fast "+", which would pass its limit of 100 writes of the address in 10 s, the link ends complete, without an error', async () => {
+  await open_page();
+  const keys = `n${'+'.repeat(149)}`;
+  await browser.type('canvas', keys);
+  await wait_for_link();
+  assert.equal(await browser.run('return location.hash'), `#keys=${keys}`);
+  assert.deepEqual(await browser.run('return window.complaints'), []);
 });
 
 test('WebKitGTK: the calls that place the selected pin\'s gel follow the keys', async () => {
@@ -136,9 +147,8 @@ test('WebKitGTK: a number typed for the selected pin is the keys that reach it',
     await browser.type(selector, `${value}\uE007`);
     assert.match(await browser.run('return document.getElementById(\'number-note\').textContent'), note, name);
     assert.deepEqual(await browser.run(everything_shown), shown, name);
-    await browser.run_async(`const [link, done] = arguments;
-      const check = () => (location.hash === link ? done() : requestAnimationFrame(check));
-      check();`, link_of(same_as));
+    await wait_for_link();
+    assert.equal(await browser.run('return location.hash'), link_of(same_as), name);
     const deadline = Date.now() + 10_000;
     while (!(await capture()).rgba.equals(picture.rgba)) {
       assert.ok(Date.now() < deadline, `${name}: the picture of the keys`);
