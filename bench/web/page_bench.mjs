@@ -114,12 +114,17 @@ function record_first_triangles() {
   };
 }
 
-// Put in a page before its own scripts run: for each key pressed, window.key_costs gets the time
-// that the page's main thread spent on it, as the browser handles a key press: the dispatch of
-// its keydown, keypress and keyup events (from a listener that runs before the page's own to
-// one that runs after them) and the frame that follows the keydown, from its first
-// animation-frame callback to a message posted there, which runs once the frame's style,
-// layout, paint and commit are done. The wait for that frame is the display's, and left out.
+// Put in a page before its own scripts run: for each key pressed, window.key_costs gets what it
+// cost the page's main thread, { handling, total }. `handling` is the time that the browser
+// takes to handle a key press, as the Event Timing API counts it (from the key's events to the
+// frame that shows it), less the waits: the dispatch of its keydown, keypress and keyup events
+// (from a listener that runs before the page's own to one that runs after them) and the frame
+// that follows the keydown, from its first animation-frame callback to a message posted there,
+// which runs once the frame's style, layout, paint and commit are done. The wait for that frame
+// is the display's, and left out. The Ostrel page writes its words in a task after that frame,
+// marking its panel data-pending until then (page.js): `total` adds that task, from that message
+// to the panel's mark going, and the frame after it, which shows the words, timed as the first
+// one is; the next key waits for it. On a page with no such panel the two are the same.
 // window.keys_timed(count) resolves once `count` keys have been timed.
 function time_keys() {
   window.key_costs = [];
@@ -133,23 +138,34 @@ function time_keys() {
     waiting = { count, resolve };
     check();
   });
+  // Resolves with the time that the frame after this call takes, as above.
+  const next_frame = () => new Promise((resolve) => requestAnimationFrame(() => {
+    const start = performance.now();
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => resolve(performance.now() - start);
+    channel.port2.postMessage(0);
+  }));
+  // Resolves with the time until the panel's mark goes, once it has: at once if it has none.
+  const words_written = () => new Promise((resolve) => {
+    const panel = document.getElementById('panel');
+    const start = performance.now();
+    const written = () => !panel?.hasAttribute('data-pending') && (resolve(performance.now() - start), true);
+    if (!written()) new MutationObserver(written).observe(panel, { attributes: true });
+  });
   const done = (timed) => {
-    if (timed.frame === null || !timed.up) return;
-    window.key_costs.push(timed.dispatch + timed.frame);
+    if (timed.total === null || !timed.up) return;
+    window.key_costs.push({ handling: timed.dispatch + timed.frame, total: timed.dispatch + timed.total });
     check();
   };
   for (const type of ['keydown', 'keypress', 'keyup']) {
     addEventListener(type, () => {
       if (type === 'keydown') {
-        const timed = key = { dispatch: 0, frame: null, up: false };
-        requestAnimationFrame(() => {
-          const start = performance.now();
-          const channel = new MessageChannel();
-          channel.port1.onmessage = () => {
-            timed.frame = performance.now() - start;
-            done(timed);
-          };
-          channel.port2.postMessage(0);
+        const timed = key = { dispatch: 0, frame: null, total: null, up: false };
+        next_frame().then(async (frame) => {
+          timed.frame = frame;
+          const words = await words_written();
+          timed.total = frame + (words ? words + await next_frame() : 0);
+          done(timed);
         });
       }
       started = performance.now();
@@ -397,14 +413,19 @@ try {
   const failing = (lhr) => categories.slice(1).flatMap((category) => lhr.categories[category].auditRefs
     .filter((ref) => ref.weight > 0 && lhr.audits[ref.id].score !== null && lhr.audits[ref.id].score < 1)
     .map((ref) => ref.id));
+  const key_kinds = [['pin', 'a pin key ("+" with a pin selected)', true],
+    ['first', `an unassigned key ("a"), the 1st to ${keys_timed}th`, false],
+    ['full', 'an unassigned key, the 1,401st to 1,500th, with the output panel full', false]];
+  const costs = (kind, part) => key_costs[kind].map((cost) => cost[part]);
+  const ratio = (kind, part) => (median(costs(kind, part)) / median(costs('floor', part))).toFixed(1);
   const rows = [
     ...parts.map(([what, text]) => `| ${what} | ${bytes(text.length)}, ${bytes(gzip_size(text))} gzip -9 | |`),
     `| the whole file, \`build-web/ostrel.html\` | ${bytes(page_text.length)}, **${bytes(gzip_size(page_text))} gzip -9** | ${bytes(floor_text.length)}, ${bytes(gzip_size(floor_text))} gzip -9 |`,
     `| navigation to the first frame that shows the picture, median of ${loads} loads | ${spread(first_frames.page)} | ${spread(first_frames.floor)} |`,
     `| a scene-0 frame, median of ${batches} batches | ${spread(frames.page)} | ${spread(frames.floor)} |`,
-    `| a pin key ("+" with a pin selected), median of ${key_costs.pin.length} | ${spread(key_costs.pin)} | ${spread(key_costs.floor)} |`,
-    `| an unassigned key ("a"), the 1st to ${keys_timed}th, median of ${key_costs.first.length} | ${spread(key_costs.first)} | the same |`,
-    `| an unassigned key, the 1,401st to 1,500th, with the output panel full, median of ${key_costs.full.length} | ${spread(key_costs.full)} | the same |`,
+    ...key_kinds.flatMap(([kind, what, floor]) => [
+      `| ${what}, median of ${key_costs[kind].length}: its handling | ${spread(costs(kind, 'handling'))} | ${floor ? spread(costs('floor', 'handling')) : 'the same'} |`,
+      `| the same, with the words written after its frame | ${spread(costs(kind, 'total'))} | ${floor ? spread(costs('floor', 'total')) : 'the same'} |`]),
     `| callbacks a second while idle, over ${idle_seconds} s | ${idle.page.callbacks.toFixed(1)} | ${idle.floor.callbacks.toFixed(1)} |`,
     `| CPU while idle, Chromium's renderers and GPU process | ${(idle.page.cpu * 100).toFixed(1)} % | ${(idle.floor.cpu * 100).toFixed(1)} % |`,
   ];
@@ -442,9 +463,14 @@ animation-frame callback to the end of its style, layout, paint and commit (the 
 frame is left out). The floor draws its picture again in the next frame on every key. Keys are
 pressed one at a time, each once the one before it has been handled, in a browser whose pages
 puppeteer does not attach to (an attached page sends every console line to it), in ${key_rounds} rounds of
-${keys_timed} keys of each kind, taken in turn. A pin key costs the page ${(median(key_costs.pin) / median(key_costs.floor)).toFixed(1)} times what a key costs the floor, an
-unassigned key ${(median(key_costs.first) / median(key_costs.floor)).toFixed(1)} times, and ${(median(key_costs.full) / median(key_costs.floor)).toFixed(1)} times with the output panel full. What a key's time is made of,
-and what was taken out of it, is at the end.
+${keys_timed} keys of each kind, taken in turn. The page writes what a key changed beside the picture and
+its output line (the words, the tree, the calls, the numbers, the link) in a task after the
+frame that shows the key, so that the frame comes as soon as a plain page's; the second row of
+each kind adds that task and the frame that then shows the words, all the main thread's work
+for the key. A pin key's handling costs the page ${ratio('pin', 'handling')} times what a key costs the floor
+(${ratio('pin', 'total')} times with the words), an unassigned key's ${ratio('first', 'handling')} times (${ratio('first', 'total')}), and ${ratio('full', 'handling')} times (${ratio('full', 'total')})
+with the output panel full. What a key's time is made of, and what was taken out of it, is at
+the end.
 
 Lighthouse ${lighthouse_version} on the page, ${lighthouse_runs_each} runs of each, taken in turn: as a phone (Lighthouse's
 default, a mid-range phone on a slow 4G network, simulated) and as a desktop. Each figure is the
