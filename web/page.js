@@ -32,6 +32,26 @@ function write_text(element, text) {
   else element.textContent = text;
 }
 
+// A writer that calls `write` at once, or, within `interval` ms of its last call, once that time
+// is over (one timeout, none while idle), with `element` marked data-pending until then.
+function throttled(write, interval, element) {
+  var last = -interval;
+  var timer = 0;
+  function run() {
+    timer = 0;
+    delete element.dataset.pending;
+    last = performance.now();
+    write();
+  }
+  return function () {
+    if (timer) return;
+    var wait = last + interval - performance.now();
+    if (wait <= 0) return run();
+    element.dataset.pending = '';
+    timer = setTimeout(run, wait);
+  };
+}
+
 function say(text, kind) {
   document.body.classList.remove('lost');
   if (kind) document.body.classList.add(kind);
@@ -43,18 +63,22 @@ function say(text, kind) {
 // The panel keeps the last lines only, in blocks of 50 lines: a line goes into the last block and
 // the oldest leaves the first, so that adding one moves only the lines of those blocks, not all
 // 1,000 (which had made a key cost two and a half times as much once the panel was full). The
-// panel scrolls once a frame; the count of dropped lines above it waits for the words (below),
-// as writing it in a key's own frame laid the panel out again and cost that key a third more.
+// panel scrolls once a frame. The count of dropped lines above it is written at most five times
+// a second: written on every key, its layout cost a key a third more once the panel was full.
+// The lines go to the console too, after the frame that shows them (update_later): logged at
+// once, a line cost its key 0.2 to 0.4 ms more.
 var lines_kept = 1000;
 var block_size = 50;
 var lines_held = 0;
 var lines_dropped = 0;
 var scroll_pending = false;
+var console_lines = [];
 // One formatter for the counts: toLocaleString('en') makes one for every number, which cost a
 // line 70 µs.
 var counts = new Intl.NumberFormat('en');
 function show(line) {
-  console.log(line);
+  console_lines.push(line);
+  update_later();
   var block = output.lastElementChild;
   if (!block || block.childElementCount == block_size) {
     block = document.createElement('div');
@@ -69,7 +93,7 @@ function show(line) {
     if (!oldest.childElementCount) oldest.remove();
     lines_held--;
     lines_dropped++;
-    update_later();
+    show_dropped();
   }
   if (!scroll_pending) {
     scroll_pending = true;
@@ -80,13 +104,12 @@ function show(line) {
   }
 }
 
-function show_dropped() {
-  if (!lines_dropped) return;
+var show_dropped = throttled(function () {
   dropped_line.hidden = false;
   write_text(dropped_line, counts.format(lines_dropped) + ' earlier line' +
     (lines_dropped == 1 ? '' : 's') + ' dropped; the last ' + counts.format(lines_kept) +
     ' are kept.');
-}
+}, 200, dropped_line);
 
 // --- The world, as the program holds it ------------------------------------------------------
 
@@ -343,8 +366,8 @@ function show_all() {
 // The calls that place the selected pin's gel, one element each, from the eye down, as the
 // program makes them (read_placement), each part headed by what it places. A value that the
 // last key (or batch of keys) changed carries data-changed: `marks_from` is the placement
-// before it (after_key), or null after a key that the program has no command for, which marks
-// nothing. After a key that selects another pin, builds a scene or hangs a pin, the calls
+// before it (after_key), or null after a key that the program has no command for, which clears
+// the marks. After a key that selects another pin, builds a scene or hangs a pin, the calls
 // differ in their shape from those before it, and nothing is marked. The calls are made afresh
 // when their shape differs from the one shown; only the values whose words change are written.
 var code_panel = document.querySelector('[data-code]');
@@ -607,24 +630,22 @@ function after_key(keys, replaying) {
   marks_from = from;
   if (is_pin_key(keys) && !world.selected_pin) no_selection_hint = true;
   else if (changed) no_selection_hint = false;
-  update_later();
-}
-// A key that the program has no command for changes nothing but the output panel.
-function after_unassigned_key() {
-  marks_from = null;
+  words_asked = true;
   update_later();
 }
 
 // A key's own frame draws its picture (glut.js) and shows its output line, and nothing else;
-// what else its keys changed (the words, the tree, the calls, the numbers, the keys' words, the
-// link and the count of dropped lines) is written in one task after that frame, once for all
-// the keys that came before it: so a key costs its frame about what it costs a plain WebGL page
-// that draws again, and keys that come faster than frames cost one writing of the words
-// between them. The panel carries data-pending until then. The state line, a live region,
-// thus changes at most once a frame: once for each key that changes what it says when keys
-// come one at a time, once for the burst when several come within one frame.
+// what else its keys changed (the words, the tree, the calls, the numbers, the keys' words and
+// the link; `words_asked`) and the console's lines are written in one task after that frame,
+// once for all the keys that came before it: so a key's frame comes about as soon as a plain
+// WebGL page's that draws again (the words took a pin key's frame from 1.4 to 2.6 ms), and keys
+// that come faster than frames cost one writing of the words between them. The panel carries
+// data-pending until then. The state line, a live region, thus changes at most once a frame:
+// once for each key that changes what it says when keys come one at a time, once for the burst
+// when several come within one frame.
 var panel = document.getElementById('panel');
 var update_asked = false;
+var words_asked = false;
 var update_channel = new MessageChannel();
 function update_later() {
   if (update_asked) return;
@@ -639,11 +660,12 @@ function update_now() {
   if (!update_asked) return;
   update_asked = false;
   delete panel.dataset.pending;
-  if (world) {
-    show_all();
-    follow_link();
-  }
-  show_dropped();
+  console_lines.forEach(function (line) { console.log(line); });
+  console_lines = [];
+  if (!words_asked) return;
+  words_asked = false;
+  show_all();
+  follow_link();
 }
 update_channel.port1.onmessage = update_now;
 
@@ -662,10 +684,8 @@ var max_keys = 10000;
 var steps = '';
 var link = location.hash;
 var written_link = location.hash;
-var link_interval = 200;
-var last_written = -link_interval;
-var link_timer = 0;
 var copy_link = document.getElementById('copy-link');
+var write_link = throttled(function () { set_address(link); }, 200, copy_link);
 function follow_link() {
   if (steps.length > max_keys) {
     link_note.textContent = 'The link holds at most ' + counts.format(max_keys) +
@@ -677,17 +697,7 @@ function follow_link() {
   if (next == link) return;
   link = next;
   link_note.textContent = '';
-  if (link_timer) return;
-  var wait = last_written + link_interval - performance.now();
-  if (wait <= 0) return write_link();
-  copy_link.dataset.pending = '';
-  link_timer = setTimeout(write_link, wait);
-}
-function write_link() {
-  link_timer = 0;
-  delete copy_link.dataset.pending;
-  last_written = performance.now();
-  set_address(link);
+  write_link();
 }
 // The address with `fragment` in place of its own, unless the browser refuses.
 function set_address(fragment) {
@@ -805,8 +815,12 @@ function typed(event, on_button) {
     Module.send_key(event.key);
     if (ended) return;
   }
-  if (table_keys.has(event.key)) after_key(event.key);
-  else after_unassigned_key();
+  if (table_keys.has(event.key)) {
+    after_key(event.key);
+  } else {
+    marks_from = null;
+    clear_marks();
+  }
 }
 canvas.addEventListener('keydown', function (event) { typed(event, false); });
 

@@ -15,7 +15,7 @@ import { fileURLToPath } from 'node:url';
 import { KnownDevices } from 'puppeteer-core';
 import { launch_chromium } from './chromium.mjs';
 import { cases, log_largest, make_native, page_url, read_png, wait_for_picture } from './pictures.mjs';
-import { code_cases, code_shown, everything_shown, link_cases, link_of, link_written, number_cases, placement_cases, placement_shown, text_shown } from './placement.mjs';
+import { code_cases, code_shown, everything_shown, link_cases, link_of, link_written, number_cases, placement_cases, placement_shown, text_shown, words_written } from './placement.mjs';
 
 const axe_source = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 let chromium;
@@ -555,6 +555,7 @@ test('unassigned keys write their lines to the panel and the console; others, an
   await page.waitForFunction((selector, count) => document.querySelectorAll(selector).length >= count,
     { timeout: 5_000 }, output_line, lines.length);
   assert.deepEqual(await output_lines(page), lines);
+  await page.evaluate(words_written);
   for (const line of lines) assert.ok(console_lines.includes(line), `"${line}" on the console`);
   await page.close();
 });

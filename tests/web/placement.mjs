@@ -68,22 +68,29 @@ export const link_cases = [
 ];
 
 // The page writes its words for the keys sent so far in a task after the frame that shows the
-// last of them, and its panel carries data-pending until then; it writes the address at most
-// every 200 ms, and "Copy link" carries data-pending while a write waits. `marks_gone` resolves once
-// none of the elements that `selectors` name carries the mark. Run in the page.
+// last of them, and its panel carries data-pending until then; it writes the address and the
+// count of dropped output lines at most every 200 ms, each element ("Copy link", the count)
+// marked data-pending while a write waits. `marks_gone` resolves once none of the elements that
+// `selectors` name carries the mark. Run in the page.
 function marks_gone(selectors) {
   return new Promise((resolve) => {
     const marked = selectors.map((selector) => document.querySelector(selector));
-    const gone = () => marked.every((element) => !element.hasAttribute('data-pending')) && (resolve(), true);
-    if (gone()) return;
-    const observer = new MutationObserver(gone);
+    const gone = () => marked.every((element) => !element.hasAttribute('data-pending'));
+    if (gone()) return resolve();
+    const observer = new MutationObserver(() => {
+      if (!gone()) return;
+      observer.disconnect();
+      resolve();
+    });
     for (const element of marked) observer.observe(element, { attributes: true });
   });
 }
 // Resolves once the address holds the page's latest link.
 export const link_written = `(${marks_gone})(['#panel', '#copy-link'])`;
-// Resolves with `expression` once the page shows its words for the keys sent so far.
-const once_shown = (expression) => `(${marks_gone})(['#panel']).then(() => ${expression})`;
+// Resolves once the page has written its words, and logged its output lines to the console, for
+// the keys sent so far; and with `expression` then.
+export const words_written = `(${marks_gone})(['#panel'])`;
+const once_shown = (expression) => `${words_written}.then(() => ${expression})`;
 
 // The calls that place the selected pin's gel, as the page shows them: each part's heading, then
 // its calls indented by two blanks, the values that the last key changed in brackets, then the
@@ -99,10 +106,11 @@ function read_code() {
 
 // What the page shows, each an expression that resolves once the page has written its words:
 // the placement in words (read_placement), the calls (read_code), the text of the element that
-// `selector` names, and the first two with the state line and the number fields' values.
+// `selector` names (once it carries no mark of its own either), and the first two with the state line and the number fields' values.
 export const placement_shown = once_shown(`(${read_placement})()`);
 export const code_shown = once_shown(`(${read_code})()`);
-export const text_shown = (selector) => once_shown(`document.querySelector('${selector}').textContent`);
+export const text_shown = (selector) =>
+  `(${marks_gone})(['#panel', '${selector}']).then(() => document.querySelector('${selector}').textContent)`;
 export const everything_shown = once_shown(`({ placement: (${read_placement})(), code: (${read_code})(),
   state: document.getElementById('state').textContent,
   numbers: [...document.querySelectorAll('[data-edit]')].map((input) => input.value) })`);
