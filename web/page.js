@@ -32,6 +32,26 @@ function write_text(element, text) {
   else element.textContent = text;
 }
 
+// A writer that calls `write` at once, or, within `interval` ms of its last call, once that time
+// is over (one timeout, none while idle), with `element` marked data-pending until then.
+function throttled(write, interval, element) {
+  var last = -interval;
+  var timer = 0;
+  function run() {
+    timer = 0;
+    delete element.dataset.pending;
+    last = performance.now();
+    write();
+  }
+  return function () {
+    if (timer) return;
+    var wait = last + interval - performance.now();
+    if (wait <= 0) return run();
+    element.dataset.pending = '';
+    timer = setTimeout(run, wait);
+  };
+}
+
 function say(text, kind) {
   document.body.classList.remove('lost');
   if (kind) document.body.classList.add(kind);
@@ -43,17 +63,22 @@ function say(text, kind) {
 // The panel keeps the last lines only, in blocks of 50 lines: a line goes into the last block and
 // the oldest leaves the first, so that adding one moves only the lines of those blocks, not all
 // 1,000 (which had made a key cost two and a half times as much once the panel was full). The
-// panel scrolls once a frame.
+// panel scrolls once a frame. The count of dropped lines above it is written at most five times
+// a second: written on every key, its layout cost a key a third more once the panel was full.
+// The lines go to the console too, after the frame that shows them (update_later): logged at
+// once, a line cost its key 0.2 to 0.4 ms more.
 var lines_kept = 1000;
 var block_size = 50;
 var lines_held = 0;
 var lines_dropped = 0;
 var scroll_pending = false;
+var console_lines = [];
 // One formatter for the counts: toLocaleString('en') makes one for every number, which cost a
 // line 70 µs.
 var counts = new Intl.NumberFormat('en');
 function show(line) {
-  console.log(line);
+  console_lines.push(line);
+  update_later();
   var block = output.lastElementChild;
   if (!block || block.childElementCount == block_size) {
     block = document.createElement('div');
@@ -68,10 +93,7 @@ function show(line) {
     if (!oldest.childElementCount) oldest.remove();
     lines_held--;
     lines_dropped++;
-    dropped_line.hidden = false;
-    write_text(dropped_line, counts.format(lines_dropped) + ' earlier line' +
-      (lines_dropped == 1 ? '' : 's') + ' dropped; the last ' + counts.format(lines_kept) +
-      ' are kept.');
+    show_dropped();
   }
   if (!scroll_pending) {
     scroll_pending = true;
@@ -81,6 +103,13 @@ function show(line) {
     });
   }
 }
+
+var show_dropped = throttled(function () {
+  dropped_line.hidden = false;
+  write_text(dropped_line, counts.format(lines_dropped) + ' earlier line' +
+    (lines_dropped == 1 ? '' : 's') + ' dropped; the last ' + counts.format(lines_kept) +
+    ' are kept.');
+}, 200, dropped_line);
 
 // --- The world, as the program holds it ------------------------------------------------------
 
@@ -166,15 +195,17 @@ function is_pin_key(keys) {
 // the pins on the way down to it from the top level (each after the first hangs on face
 // `face` of the box of the one before it), and `parts`, the calls that place it, part by part:
 // { part: 'pin', 'face frame' or 'width shift', pin: the place in `path` of the pin that it is
-// for, calls: [[name, arguments…], …] }. Both empty while no pin is selected. Read when the
-// world has changed.
+// for, calls: [[name, arguments…], …] }, and `slot`, the selected slot. Both lists empty while
+// no pin is selected. Read after every key that changes the world, so that the calls can mark
+// what the last one changed.
 var placement = { path: [], parts: [] };
 var placement_world = null;
 function read_placement() {
   if (placement_world == world) return;
   placement_world = world;
   Module.placement = [];
-  placement = { path: read_pins(numbers_of(Module._ostrel_placement), 0), parts: Module.placement };
+  placement = { path: read_pins(numbers_of(Module._ostrel_placement), 0), parts: Module.placement,
+    slot: world.slot };
 }
 // The selected pin's record at the end of the way down when it hangs on a face, else null.
 function hung_selected() {
@@ -216,14 +247,15 @@ function place_of_selected(pins) {
   return '';
 }
 // The tree's items in the order that pin_item makes them, each with its text node, and the
-// tree's shape (where each pin hangs and which is selected): while the shape stays, a key
+// tree's shape (each pin a character, so that a face with one label differs from an empty one,
+// where it hangs and which is selected): while the shape stays, a key
 // rewrites only the words that changed, rather than making the whole tree again, which cost the
 // page most of a key's time in style and layout.
 var items = [];
 var shown_shape = null;
 function shape_of(pins) {
   return pins.map(function (pin) {
-    return (pin.selected ? '*' : '') + (pin.faces ? '(' + pin.faces.map(shape_of).join('|') + ')' : '');
+    return (pin.selected ? '*' : '.') + (pin.faces ? '(' + pin.faces.map(shape_of).join('|') + ')' : '');
   }).join();
 }
 function each_pin(pins, act) {
@@ -277,9 +309,8 @@ function show_tree() {
 }
 
 // The words change only when the world has, and the state line, a live region, only when its
-// own words do: one announcement for a key that changes what it says, none for one that does
-// not. After a pin key with no pin selected, which does nothing, it also says so, until a key
-// changes the world.
+// own words do: none for a key that does not change what it says. After a pin key with no pin
+// selected, which does nothing, it also says so, until a key changes the world (after_key).
 var shown_world = null;
 var no_selection_hint = false;
 function show_world() {
@@ -297,9 +328,7 @@ function scene_words() {
   return 'Scene ' + world.scene + ', projection ' + world.projection + ' (' +
     projection_names[world.projection] + ').';
 }
-function show_state(keys, changed) {
-  if (is_pin_key(keys) && !world.selected_pin) no_selection_hint = true;
-  else if (changed) no_selection_hint = false;
+function show_state() {
   var selected = 'none';
   if (world.selected_pin) {
     selected = 'slot ' + world.slot +
@@ -322,13 +351,11 @@ function show_state(keys, changed) {
   state_line.replaceChildren(scene, words, hint);
 }
 
-// Everything beside the picture, after `keys` (a key, or a batch of them) have been sent and
-// the world read again: the placement in words, the state line, the placement as code, the
-// keys' words and the numbers to try.
-function show_all(keys, changed) {
+// Everything beside the picture, once the world has been read again: the placement in words,
+// the state line, the placement as code, the keys' words and the numbers to try.
+function show_all() {
   show_world();
-  show_state(keys, changed);
-  read_placement();
+  show_state();
   show_code();
   show_key_words();
   show_numbers();
@@ -338,18 +365,31 @@ function show_all(keys, changed) {
 
 // The calls that place the selected pin's gel, one element each, from the eye down, as the
 // program makes them (read_placement), each part headed by what it places. A value that the
-// last key (or batch of keys) changed carries data-changed; after a key that selects another
-// pin, builds a scene or hangs a pin, the calls are made afresh, and nothing is marked. Only
-// the values whose words change are written.
+// last key (or batch of keys) changed carries data-changed: `marks_from` is the placement
+// before it (after_key), or null after a key that the program has no command for, which clears
+// the marks. After a key that selects another pin, builds a scene or hangs a pin, the calls
+// differ in their shape from those before it, and nothing is marked. The calls are made afresh
+// when their shape differs from the one shown; only the values whose words change are written.
 var code_panel = document.querySelector('[data-code]');
 var shown_code_shape = null;
 var shown_values = [];
 var shown_labels = [];
 var marked = [];
-// After a key that the program has no command for, nothing is marked either.
+var marks_from = null;
 function clear_marks() {
   marked.forEach(function (element) { element.removeAttribute('data-changed'); });
   marked = [];
+}
+function code_shape(shown) {
+  return shown.path.length ? shown.slot + ' ' + shown.parts.map(function (part) {
+    return part.part + part.calls.map(function (call) { return call[0]; });
+  }).join() : '';
+}
+// The values of the calls, in order.
+function call_values(shown) {
+  return shown.parts.flatMap(function (part) {
+    return part.calls.flatMap(function (call) { return call.slice(1); });
+  });
 }
 function part_words(part, path) {
   var pin = path[part.pin];
@@ -368,9 +408,8 @@ function part_words(part, path) {
 }
 function show_code() {
   var path = placement.path;
-  var shape = path.length ? world.slot + ' ' + placement.parts.map(function (part) {
-    return part.part + part.calls.map(function (call) { return call[0]; });
-  }).join() : '';
+  var shape = code_shape(placement);
+  var before = marks_from && code_shape(marks_from) == shape ? call_values(marks_from) : [];
   clear_marks();
   if (shape != shown_code_shape) {
     shown_code_shape = shape;
@@ -414,14 +453,14 @@ function show_code() {
     if (shown_labels[p].textContent != label) shown_labels[p].textContent = label;
     part.calls.forEach(function (call) {
       call.slice(1).forEach(function (value) {
-        var element = shown_values[i++];
+        var element = shown_values[i];
         var words = number(value);
-        if (element.textContent == words) return;
-        if (element.textContent) {
+        if (i < before.length && number(before[i]) != words) {
           element.setAttribute('data-changed', '');
           marked.push(element);
         }
-        write_text(element, words);
+        i++;
+        if (element.textContent != words) write_text(element, words);
       });
     });
   });
@@ -572,6 +611,64 @@ function show_axes() {
 }
 axes_switch.addEventListener('change', show_axes);
 
+// --- After a key ----------------------------------------------------------------------------
+
+// A key, or a batch of keys, has been sent: the world is read, and what the link and the words
+// need to know of this key in particular is noted at once (whether it changed the world, the
+// placement before it, whether it was a pin key with nothing to act on); the rest waits for
+// update_later. While the page replays a link's keys, only the link's record follows them.
+function after_key(keys, replaying) {
+  var from = placement;
+  var changed = read_world();
+  if (keys == '`') {
+    steps = '';
+  } else if (keys != 'v' && changed) {
+    steps += keys;
+  }
+  if (replaying) return;
+  read_placement();
+  marks_from = from;
+  if (is_pin_key(keys) && !world.selected_pin) no_selection_hint = true;
+  else if (changed) no_selection_hint = false;
+  words_asked = true;
+  update_later();
+}
+
+// A key's own frame draws its picture (glut.js) and shows its output line, and nothing else;
+// what else its keys changed (the words, the tree, the calls, the numbers, the keys' words and
+// the link; `words_asked`) and the console's lines are written in one task after that frame,
+// once for all the keys that came before it: so a key's frame comes about as soon as a plain
+// WebGL page's that draws again (the words took a pin key's frame from 1.4 to 2.6 ms), and keys
+// that come faster than frames cost one writing of the words between them. The panel carries
+// data-pending until then. The state line, a live region, thus changes at most once a frame:
+// once for each key that changes what it says when keys come one at a time, once for the burst
+// when several come within one frame.
+var panel = document.getElementById('panel');
+var update_asked = false;
+var words_asked = false;
+var update_channel = new MessageChannel();
+function update_later() {
+  if (update_asked) return;
+  update_asked = true;
+  panel.dataset.pending = '';
+  // A message posted in the frame's callbacks is handled once the frame has been drawn.
+  requestAnimationFrame(function () { update_channel.port2.postMessage(0); });
+}
+// Writes what waits, if anything does. The mark goes first: what watches it sees the change only
+// once this task has ended, and a fault in the writing should not leave it on for good.
+function update_now() {
+  if (!update_asked) return;
+  update_asked = false;
+  delete panel.dataset.pending;
+  console_lines.forEach(function (line) { console.log(line); });
+  console_lines = [];
+  if (!words_asked) return;
+  words_asked = false;
+  show_all();
+  follow_link();
+}
+update_channel.port1.onmessage = update_now;
+
 // --- The link --------------------------------------------------------------------------------
 
 // The keys that lead from the start to what is on the screen, in the fragment ("#keys=…", the
@@ -587,21 +684,8 @@ var max_keys = 10000;
 var steps = '';
 var link = location.hash;
 var written_link = location.hash;
-var link_interval = 200;
-var last_written = -link_interval;
-var link_timer = 0;
 var copy_link = document.getElementById('copy-link');
-function after_key(keys, replaying) {
-  var changed = read_world();
-  if (keys == '`') {
-    steps = '';
-  } else if (keys != 'v' && changed) {
-    steps += keys;
-  }
-  if (replaying) return;
-  show_all(keys, changed);
-  follow_link();
-}
+var write_link = throttled(function () { set_address(link); }, 200, copy_link);
 function follow_link() {
   if (steps.length > max_keys) {
     link_note.textContent = 'The link holds at most ' + counts.format(max_keys) +
@@ -613,17 +697,7 @@ function follow_link() {
   if (next == link) return;
   link = next;
   link_note.textContent = '';
-  if (link_timer) return;
-  var wait = last_written + link_interval - performance.now();
-  if (wait <= 0) return write_link();
-  copy_link.dataset.pending = '';
-  link_timer = setTimeout(write_link, wait);
-}
-function write_link() {
-  link_timer = 0;
-  delete copy_link.dataset.pending;
-  last_written = performance.now();
-  set_address(link);
+  write_link();
 }
 // The address with `fragment` in place of its own, unless the browser refuses.
 function set_address(fragment) {
@@ -701,7 +775,8 @@ window.Module = {
       Module.send_key(key);
       after_key(key, true);
     });
-    show_all('', true);
+    read_placement();
+    show_all();
     follow_link();
     if (axes_switch.checked) show_axes();
     if (window.top === window) canvas.focus({ preventScroll: true });
@@ -740,8 +815,12 @@ function typed(event, on_button) {
     Module.send_key(event.key);
     if (ended) return;
   }
-  if (table_keys.has(event.key)) after_key(event.key);
-  else clear_marks();
+  if (table_keys.has(event.key)) {
+    after_key(event.key);
+  } else {
+    marks_from = null;
+    clear_marks();
+  }
 }
 canvas.addEventListener('keydown', function (event) { typed(event, false); });
 
@@ -787,6 +866,7 @@ key_buttons.forEach(function (button) {
 // the page's file. Where the clipboard is refused (by the frame's policy, which the browser may
 // tell beforehand), the link is shown, selected, to copy.
 copy_link.addEventListener('click', function () {
+  update_now();
   var own = location.protocol != 'about:';
   var text = own ? location.href.replace(/#.*/, '') + link : link;
   var add = 'add it to the address of Ostrel\'s page (this one has none of its own here)';

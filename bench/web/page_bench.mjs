@@ -115,12 +115,16 @@ function record_first_triangles() {
 }
 
 // Put in a page before its own scripts run: for each key pressed, window.key_costs gets the time
-// that the page's main thread spent on it, as the browser handles a key press: the dispatch of
-// its keydown, keypress and keyup events (from a listener that runs before the page's own to
-// one that runs after them) and the frame that follows the keydown, from its first
-// animation-frame callback to a message posted there, which runs once the frame's style,
-// layout, paint and commit are done. The wait for that frame is the display's, and left out.
-// window.keys_timed(count) resolves once `count` keys have been timed.
+// that the browser takes to handle it, as the Event Timing API counts it (from the key's events
+// to the frame that shows it), less the waits: the dispatch of its keydown, keypress and keyup
+// events (from a listener that runs before the page's own to one that runs after them) and the
+// frame that follows the keydown, from its first animation-frame callback to a message posted
+// there, which runs once the frame's style, layout, paint and commit are done. The wait for that
+// frame is the display's, and left out. The Ostrel page writes its words in a task after that
+// frame, marking its panel data-pending until then (page.js): a key counts as timed once that
+// mark has gone and the frame after it, which shows the words, has been drawn, so that the next
+// key does not share the work that this one left. window.keys_timed(count) resolves once
+// `count` keys have been timed.
 function time_keys() {
   window.key_costs = [];
   let key = null;
@@ -133,23 +137,39 @@ function time_keys() {
     waiting = { count, resolve };
     check();
   });
+  // Resolves with the time that the frame after this call takes, as above.
+  const next_frame = () => new Promise((resolve) => requestAnimationFrame(() => {
+    const start = performance.now();
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => resolve(performance.now() - start);
+    channel.port2.postMessage(0);
+  }));
+  // Resolves once the panel carries no mark, after the frame that follows its going. Each
+  // observer goes once it has seen it: hundreds left watching cost every key more.
+  const words_shown = () => new Promise((resolve) => {
+    const panel = document.getElementById('panel');
+    if (!panel?.hasAttribute('data-pending')) return resolve();
+    const observer = new MutationObserver(() => {
+      if (panel.hasAttribute('data-pending')) return;
+      observer.disconnect();
+      next_frame().then(resolve);
+    });
+    observer.observe(panel, { attributes: true });
+  });
   const done = (timed) => {
-    if (timed.frame === null || !timed.up) return;
+    if (!timed.shown || !timed.up) return;
     window.key_costs.push(timed.dispatch + timed.frame);
     check();
   };
   for (const type of ['keydown', 'keypress', 'keyup']) {
     addEventListener(type, () => {
       if (type === 'keydown') {
-        const timed = key = { dispatch: 0, frame: null, up: false };
-        requestAnimationFrame(() => {
-          const start = performance.now();
-          const channel = new MessageChannel();
-          channel.port1.onmessage = () => {
-            timed.frame = performance.now() - start;
-            done(timed);
-          };
-          channel.port2.postMessage(0);
+        const timed = key = { dispatch: 0, frame: null, shown: false, up: false };
+        next_frame().then(async (frame) => {
+          timed.frame = frame;
+          await words_shown();
+          timed.shown = true;
+          done(timed);
         });
       }
       started = performance.now();
@@ -280,8 +300,36 @@ try {
   const key_server = await serve({ '/ostrel.html': page_text, '/floor.html': floor_text },
     { 'cross-origin-opener-policy': 'same-origin', 'cross-origin-embedder-policy': 'require-corp' });
   const key_costs = { floor: [], pin: [], first: [], full: [] };
+  const key_busy = { floor: [], pin: [], first: [], full: [] };
   try {
     const browser_session = await key_browser.target().createCDPSession();
+    // Runs `task` under Chromium's tracing of its tasks, and resolves with the time that the
+    // busiest renderer's main thread (the one page open) spent in tasks meanwhile.
+    const main_thread_time = async (task) => {
+      await browser_session.send('Tracing.start', { traceConfig: { includedCategories: ['toplevel'] },
+        transferMode: 'ReturnAsStream' });
+      await task();
+      const complete = new Promise((resolve) => browser_session.once('Tracing.tracingComplete', resolve));
+      await browser_session.send('Tracing.end');
+      const { stream } = await complete;
+      let text = '';
+      for (let eof = false; !eof;) {
+        const chunk = await browser_session.send('IO.read', { handle: stream });
+        text += chunk.base64Encoded ? Buffer.from(chunk.data, 'base64').toString() : chunk.data;
+        eof = chunk.eof;
+      }
+      await browser_session.send('IO.close', { handle: stream });
+      const events = JSON.parse(text).traceEvents;
+      const main_threads = new Set(events.filter((event) => event.name === 'thread_name' &&
+        event.args.name === 'CrRendererMain').map((event) => `${event.pid} ${event.tid}`));
+      const busy = new Map();
+      for (const event of events) {
+        const thread = `${event.pid} ${event.tid}`;
+        if (event.ph !== 'X' || event.name !== 'ThreadControllerImpl::RunTask' || !main_threads.has(thread)) continue;
+        busy.set(thread, (busy.get(thread) ?? 0) + event.dur / 1000);
+      }
+      return Math.max(...busy.values());
+    };
     const key_codes = { '+': ['Equal', 187], a: ['KeyA', 65], n: ['KeyN', 78], N: ['KeyN', 78] };
     const open = async (url) => {
       const { targetId } = await browser_session.send('Target.createTarget', { url: 'about:blank' });
@@ -315,22 +363,28 @@ try {
         await run(`window.keys_timed(${pressed})`);
         return run(`window.key_costs.slice(${from})`);
       };
-      return { press, close: () => browser_session.send('Target.closeTarget', { targetId }) };
+      // Presses the keys as `press` does, and adds their costs to those of `kind`, with the main
+      // thread's time a key.
+      const time = async (kind, keys) => {
+        key_busy[kind].push(await main_thread_time(async () => key_costs[kind].push(...await press(keys))) /
+          keys.length);
+      };
+      return { press, time, close: () => browser_session.send('Target.closeTarget', { targetId }) };
     };
     for (let round = 0; round < key_rounds; round++) {
       const floor = await open(`${key_server.origin}/floor.html`);
       await floor.press('+'.repeat(20));
-      key_costs.floor.push(...await floor.press('+'.repeat(keys_timed)));
+      await floor.time('floor', '+'.repeat(keys_timed));
       await floor.close();
       const pin = await open(`${key_server.origin}/ostrel.html`);
       await pin.press(`n${'+'.repeat(20)}`);
-      key_costs.pin.push(...await pin.press('+'.repeat(keys_timed)));
+      await pin.time('pin', '+'.repeat(keys_timed));
       await pin.close();
       const unassigned = await open(`${key_server.origin}/ostrel.html`);
       await unassigned.press('N'.repeat(20));
-      key_costs.first.push(...await unassigned.press('a'.repeat(keys_timed)));
+      await unassigned.time('first', 'a'.repeat(keys_timed));
       await unassigned.press('a'.repeat(1400 - keys_timed), false);
-      key_costs.full.push(...await unassigned.press('a'.repeat(keys_timed)));
+      await unassigned.time('full', 'a'.repeat(keys_timed));
       await unassigned.close();
     }
   } finally {
@@ -397,14 +451,19 @@ try {
   const failing = (lhr) => categories.slice(1).flatMap((category) => lhr.categories[category].auditRefs
     .filter((ref) => ref.weight > 0 && lhr.audits[ref.id].score !== null && lhr.audits[ref.id].score < 1)
     .map((ref) => ref.id));
+  const key_kinds = [['pin', 'a pin key ("+" with a pin selected)', true],
+    ['first', `an unassigned key ("a"), the 1st to ${keys_timed}th`, false],
+    ['full', 'an unassigned key, the 1,401st to 1,500th, with the output panel full', false]];
+  const ratio = (figures, kind) => (median(figures[kind]) / median(figures.floor)).toFixed(1);
+  const busy = (kind) => `${ms(median(key_busy[kind]))} (${key_busy[kind].map(ms).join(', ')})`;
   const rows = [
     ...parts.map(([what, text]) => `| ${what} | ${bytes(text.length)}, ${bytes(gzip_size(text))} gzip -9 | |`),
     `| the whole file, \`build-web/ostrel.html\` | ${bytes(page_text.length)}, **${bytes(gzip_size(page_text))} gzip -9** | ${bytes(floor_text.length)}, ${bytes(gzip_size(floor_text))} gzip -9 |`,
     `| navigation to the first frame that shows the picture, median of ${loads} loads | ${spread(first_frames.page)} | ${spread(first_frames.floor)} |`,
     `| a scene-0 frame, median of ${batches} batches | ${spread(frames.page)} | ${spread(frames.floor)} |`,
-    `| a pin key ("+" with a pin selected), median of ${key_costs.pin.length} | ${spread(key_costs.pin)} | ${spread(key_costs.floor)} |`,
-    `| an unassigned key ("a"), the 1st to ${keys_timed}th, median of ${key_costs.first.length} | ${spread(key_costs.first)} | the same |`,
-    `| an unassigned key, the 1,401st to 1,500th, with the output panel full, median of ${key_costs.full.length} | ${spread(key_costs.full)} | the same |`,
+    ...key_kinds.flatMap(([kind, what, floor]) => [
+      `| ${what}, median of ${key_costs[kind].length} | ${spread(key_costs[kind])} | ${floor ? spread(key_costs.floor) : 'the same'} |`,
+      `| the same: the main thread's time in tasks a key, by Chromium's trace, each round | ${busy(kind)} | ${floor ? busy('floor') : 'the same'} |`]),
     `| callbacks a second while idle, over ${idle_seconds} s | ${idle.page.callbacks.toFixed(1)} | ${idle.floor.callbacks.toFixed(1)} |`,
     `| CPU while idle, Chromium's renderers and GPU process | ${(idle.page.cpu * 100).toFixed(1)} % | ${(idle.floor.cpu * 100).toFixed(1)} % |`,
   ];
@@ -442,9 +501,17 @@ animation-frame callback to the end of its style, layout, paint and commit (the 
 frame is left out). The floor draws its picture again in the next frame on every key. Keys are
 pressed one at a time, each once the one before it has been handled, in a browser whose pages
 puppeteer does not attach to (an attached page sends every console line to it), in ${key_rounds} rounds of
-${keys_timed} keys of each kind, taken in turn. A pin key costs the page ${(median(key_costs.pin) / median(key_costs.floor)).toFixed(1)} times what a key costs the floor, an
-unassigned key ${(median(key_costs.first) / median(key_costs.floor)).toFixed(1)} times, and ${(median(key_costs.full) / median(key_costs.floor)).toFixed(1)} times with the output panel full. What a key's time is made of,
-and what was taken out of it, is at the end.
+${keys_timed} keys of each kind, taken in turn. The page writes what a key changed beside the picture and
+its output line (the words, the tree, the calls, the numbers, the link) and logs the line to
+the console in a task after the frame that shows the key, so that the frame comes about as soon
+as a plain page's; a key is timed once that task is over and its words are on the screen. The
+second row of each kind is all the work of the renderer's main thread while those keys were
+pressed, the words' task and frame included, a key, by Chromium's trace (the \`toplevel\` tasks),
+one figure a round; it also holds what the benchmark's own probe and its calls into the page
+cost, which are the same for the floor. A pin key's handling costs the page ${ratio(key_costs, 'pin')}
+times what a key costs the floor, an unassigned key's ${ratio(key_costs, 'first')} times, and ${ratio(key_costs, 'full')} times with
+the output panel full; by the main thread's time, ${ratio(key_busy, 'pin')}, ${ratio(key_busy, 'first')} and ${ratio(key_busy, 'full')} times. What a key's time is made of, and what was taken out of it, is at
+the end.
 
 Lighthouse ${lighthouse_version} on the page, ${lighthouse_runs_each} runs of each, taken in turn: as a phone (Lighthouse's
 default, a mid-range phone on a slow 4G network, simulated) and as a desktop. Each figure is the

@@ -11,7 +11,7 @@ import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 import { cases, log_largest, make_native, page_url, read_png, wait_for_picture } from './pictures.mjs';
-import { code_cases, link_cases, link_of, link_written, number_cases, placement_cases, read_code, read_placement } from './placement.mjs';
+import { code_cases, code_shown, everything_shown, link_cases, link_of, link_written, number_cases, placement_cases, placement_shown } from './placement.mjs';
 
 const firefox = process.env.OSTREL_FIREFOX ?? '/usr/bin/firefox-esr';
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'ostrel-firefox-'));
@@ -81,7 +81,7 @@ test('Firefox: the placement in words and the world\'s tree follow the scenes an
   for (const [name, keys, selected, tree] of placement_cases) {
     const { page, complaints } = await open_page();
     await page.keyboard.type(keys);
-    assert.deepEqual(await page.evaluate(read_placement), { selected, tree }, name);
+    assert.deepEqual(await page.evaluate(placement_shown), { selected, tree }, name);
     assert.deepEqual(complaints, []);
     await page.close();
   }
@@ -92,11 +92,12 @@ test('Firefox: the link holds what is on the screen, and opened, shows it again'
     const { page, complaints } = await open_page();
     await page.keyboard.type(keys);
     await page.evaluate(link_written);
-    const [hash, url, placement] = await page.evaluate(`[location.hash, location.href, (${read_placement})()]`);
+    const [hash, url] = await page.evaluate(() => [location.hash, location.href]);
+    const placement = await page.evaluate(placement_shown);
     assert.equal(hash, link, name);
     const opened = await open_page(url);
     await wait_for_picture(() => capture(opened.page), name, 'Firefox');
-    assert.deepEqual(await opened.page.evaluate(read_placement), placement, name);
+    assert.deepEqual(await opened.page.evaluate(placement_shown), placement, name);
     assert.deepEqual([...complaints, ...opened.complaints], []);
     await Promise.all([page.close(), opened.page.close()]);
   }
@@ -116,16 +117,11 @@ test('Firefox: the calls that place the selected pin\'s gel follow the keys', as
   for (const [name, keys, expected] of code_cases) {
     const { page, complaints } = await open_page();
     await page.keyboard.type(keys);
-    assert.equal(await page.evaluate(read_code), expected, name);
+    assert.equal(await page.evaluate(code_shown), expected, name);
     assert.deepEqual(complaints, []);
     await page.close();
   }
 });
-
-// Everything that the page shows beside the picture, and the link.
-const everything_shown = `({ placement: (${read_placement})(), code: (${read_code})(),
-  state: document.getElementById('state').textContent,
-  numbers: [...document.querySelectorAll('[data-edit]')].map((input) => input.value) })`;
 
 test('Firefox: a number typed for the selected pin is the keys that reach it', async () => {
   for (const [name, keys, field, value, note, same_as] of number_cases) {
@@ -136,6 +132,7 @@ test('Firefox: a number typed for the selected pin is the keys that reach it', a
     await by_keys.page.close();
     const { page, complaints } = await open_page();
     await page.keyboard.type(keys);
+    await page.evaluate(placement_shown); // the fields hold the keys' values once the words are written
     const selector = `[data-edit="${field}"]`;
     await page.$eval(selector, (input) => { input.value = ''; });
     await page.type(selector, value);

@@ -15,7 +15,7 @@ import { fileURLToPath } from 'node:url';
 import { KnownDevices } from 'puppeteer-core';
 import { launch_chromium } from './chromium.mjs';
 import { cases, log_largest, make_native, page_url, read_png, wait_for_picture } from './pictures.mjs';
-import { code_cases, link_cases, link_of, link_written, number_cases, placement_cases, read_code, read_placement } from './placement.mjs';
+import { code_cases, code_shown, everything_shown, link_cases, link_of, link_written, number_cases, placement_cases, placement_shown, text_shown, words_written } from './placement.mjs';
 
 const axe_source = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 let chromium;
@@ -83,7 +83,7 @@ async function capture(page) {
 const output_line = '#output > div > div';
 const output_lines = (page) =>
   page.$$eval(output_line, (lines) => lines.map((line) => line.textContent));
-const state = (page) => page.$eval('#state', (line) => line.textContent);
+const state = (page) => page.evaluate(text_shown('#state'));
 const focused = (page) => page.evaluate(() => document.activeElement.id || document.activeElement.dataset?.key);
 const key_button = (key) => `#keys button[data-key="${key}"]`;
 const no_webgl = () => {
@@ -352,10 +352,20 @@ test('the placement in words and the world\'s tree follow the scenes and the key
     await page.goto(page_url);
     await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Running'));
     await page.keyboard.type(keys);
-    assert.deepEqual(await page.evaluate(read_placement), { selected, tree }, name);
+    assert.deepEqual(await page.evaluate(placement_shown), { selected, tree }, name);
     const scene = keys.split('`').length - 1;
     assert.match(await page.$eval('#picture-words', (words) => words.textContent), new RegExp(`^Scene ${scene},`),
       `${name}: the picture's description says the scene`);
+  }
+  // Keys that come within one frame are written once, after the last of them, however the tree's
+  // shape changed on the way.
+  for (const [name, keys, selected, tree] of placement_cases) {
+    await page.goto(page_url);
+    await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Running'));
+    await page.$eval('canvas', (canvas, keys) => {
+      for (const key of keys) canvas.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true }));
+    }, keys);
+    assert.deepEqual(await page.evaluate(placement_shown), { selected, tree }, `${name}, in one task`);
   }
   assert.deepEqual(complaints, []);
   await page.close();
@@ -376,9 +386,9 @@ test('the link holds what is on the screen, without history entries; copied and 
     await page.waitForFunction(() => document.getElementById('link-note').textContent === 'Link copied.');
     const copied = await page.evaluate(() => window.copied);
     assert.equal(copied, page_url + link);
-    const placement = await page.evaluate(read_placement);
+    const placement = await page.evaluate(placement_shown);
     const opened = await open_page(laptop, { url: copied, first: name });
-    assert.deepEqual(await opened.page.evaluate(read_placement), placement, name);
+    assert.deepEqual(await opened.page.evaluate(placement_shown), placement, name);
     await opened.page.evaluate(link_written);
     assert.equal(await opened.page.evaluate(() => location.hash), link);
     assert.deepEqual([...complaints, ...opened.complaints], []);
@@ -433,7 +443,7 @@ test('in a sandboxed frame, keys and "Copy link" work without a console error, a
       await frame.click('canvas');
       await page.keyboard.type('nn4RY');
       await frame.evaluate(link_written);
-      assert.equal((await frame.evaluate(read_placement)).selected,
+      assert.equal((await frame.evaluate(placement_shown)).selected,
         'Selected: slot 0: box 3 × 3 × 3 at x −0.5, y 0, z −10; pitch 0, yaw −2.5, roll −2.5.', name);
       // The frame's own policy refuses the clipboard: the link is shown, selected.
       await frame.click('#copy-link');
@@ -497,7 +507,7 @@ test('keys pressed while the program starts wait for it, and none is an error', 
     release();
     await loading;
     await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Running'));
-    assert.equal((await page.evaluate(read_placement)).selected,
+    assert.equal((await page.evaluate(placement_shown)).selected,
       'Selected: slot 1: box 2 × 2 × 2 at x −10, y 0, z −15; pitch 35, yaw 30, roll 95.');
     assert.deepEqual(complaints, []);
     await page.close();
@@ -545,6 +555,7 @@ test('unassigned keys write their lines to the panel and the console; others, an
   await page.waitForFunction((selector, count) => document.querySelectorAll(selector).length >= count,
     { timeout: 5_000 }, output_line, lines.length);
   assert.deepEqual(await output_lines(page), lines);
+  await page.evaluate(words_written);
   for (const line of lines) assert.ok(console_lines.includes(line), `"${line}" on the console`);
   await page.close();
 });
@@ -710,16 +721,18 @@ test('the output panel keeps the last 1,000 lines and says how many it dropped',
   const lines = await output_lines(page);
   assert.equal(lines.length, 1000);
   assert.deepEqual([lines[0], lines[998]], ['the key stroke is: b', 'the key stroke is: b']);
-  assert.equal(await page.$eval('#dropped', (line) => line.textContent),
+  assert.equal(await page.evaluate(text_shown('#dropped')),
     '3 earlier lines dropped; the last 1,000 are kept.');
   // However many lines come, the panel holds 1,000, in blocks of 50.
   const held = await page.evaluate((selector) => {
     for (let i = 0; i < 100_000; i++) Module.print(`line ${i}`);
     const lines = document.querySelectorAll(selector);
     return [lines.length, document.getElementById('output').childElementCount <= 21,
-      lines[lines.length - 1].textContent, document.getElementById('dropped').textContent];
+      lines[lines.length - 1].textContent];
   }, output_line);
-  assert.deepEqual(held, [1000, true, 'line 99999', '100,003 earlier lines dropped; the last 1,000 are kept.']);
+  assert.deepEqual(held, [1000, true, 'line 99999']);
+  assert.equal(await page.evaluate(text_shown('#dropped')),
+    '100,003 earlier lines dropped; the last 1,000 are kept.');
   await page.close();
 });
 
@@ -753,7 +766,7 @@ test('the calls that place the selected pin\'s gel, part by part, with the value
   for (const [name, keys, expected] of code_cases) {
     await fresh_page(page);
     await page.keyboard.type(keys);
-    assert.equal(await page.evaluate(read_code), expected, name);
+    assert.equal(await page.evaluate(code_shown), expected, name);
   }
   // Each: a key, and the values that it marks in the calls of scene 0's pins.
   const marks = [
@@ -772,11 +785,12 @@ test('the calls that place the selected pin\'s gel, part by part, with the value
   await fresh_page(page);
   for (const [key, marked] of marks) {
     await page.keyboard.type(key);
-    const lines = (await page.evaluate(read_code)).split('\n').filter((line) => line.includes('['));
+    const lines = (await page.evaluate(code_shown)).split('\n').filter((line) => line.includes('['));
     assert.deepEqual(lines, marked, `after "${key}"`);
   }
   // A changed value is marked so that it shows: another background and an underline.
   await page.keyboard.type('n+');
+  await page.evaluate(code_shown);
   const looks = await page.$$eval('[data-code] code span', (values) => values.map((value) => {
     const style = getComputedStyle(value);
     return `${style.backgroundColor} ${style.textDecorationLine}`;
@@ -788,8 +802,11 @@ test('the calls that place the selected pin\'s gel, part by part, with the value
 
 test('while the selected pin hangs on a face, the pin keys name the axes of that face\'s frame', async () => {
   const { page, complaints } = await open_page();
-  const words = () => page.$$eval('#keys button', (buttons) => Object.fromEntries(buttons.map((button) =>
-    [button.dataset.key, [button.getAttribute('aria-label'), button.querySelector('span').textContent]])));
+  const words = async () => {
+    await state(page);
+    return page.$$eval('#keys button', (buttons) => Object.fromEntries(buttons.map((button) =>
+      [button.dataset.key, [button.getAttribute('aria-label'), button.querySelector('span').textContent]])));
+  };
   const at_top = await words();
   assert.deepEqual(at_top['8'], ['8: move the selected pin up by 0.5', 'move the selected pin up by 0.5']);
   await page.keyboard.type('`n');
@@ -836,9 +853,6 @@ async function type_number(page, field, text) {
   await page.type(selector, text);
   await page.keyboard.press('Enter');
 }
-const everything_shown = (page) => page.evaluate(`({ placement: (${read_placement})(), code: (${read_code})(),
-  state: document.getElementById('state').textContent,
-  numbers: [...document.querySelectorAll('[data-edit]')].map((input) => input.value) })`);
 
 test('a number typed for the selected pin becomes the keys that reach it: the same words, picture and link', async () => {
   const { page, complaints } = await open_page();
@@ -849,10 +863,11 @@ test('a number typed for the selected pin becomes the keys that reach it: the sa
   for (const [name, keys, field, value, note, same_as] of number_cases) {
     await fresh_page(page);
     await page.keyboard.type(same_as);
-    const by_keys = await everything_shown(page);
+    const by_keys = await page.evaluate(everything_shown);
     const picture = await settled_picture(page);
     await fresh_page(page);
     await page.keyboard.type(keys);
+    await state(page); // the fields hold the keys' values once the words are written
     await page.evaluate(() => {
       window.state_changes = 0;
       new MutationObserver((records) => { window.state_changes += records.length; })
@@ -860,7 +875,7 @@ test('a number typed for the selected pin becomes the keys that reach it: the sa
     });
     await type_number(page, field, value);
     assert.match(await page.$eval('#number-note', (line) => line.textContent), note, name);
-    assert.deepEqual(await everything_shown(page), by_keys, name);
+    assert.deepEqual(await page.evaluate(everything_shown), by_keys, name);
     await page.evaluate(link_written);
     assert.equal(await page.evaluate(() => location.hash), link_of(same_as), name);
     assert.equal(await page.evaluate(() => window.state_changes), same_as === keys ? 0 : 1,
@@ -870,6 +885,7 @@ test('a number typed for the selected pin becomes the keys that reach it: the sa
   // ArrowUp and ArrowDown send one key each; what is typed in a field never reaches the program.
   await fresh_page(page);
   await page.keyboard.type('n');
+  await state(page); // the fields are usable once the words are written
   await page.focus('[data-edit="z"]');
   await page.keyboard.press('ArrowUp');
   await page.keyboard.press('ArrowUp');

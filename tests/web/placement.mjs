@@ -4,7 +4,7 @@
 // The world's tree as an outline: a line for each pin (its data-pin words, and "(selected)"
 // for the selected one) and for each face that carries pins ("face N"), each nested line two
 // blanks further in; and the words of the selected pin. Run in the page.
-export function read_placement() {
+function read_placement() {
   const lines = [];
   const walk = (list, depth) => {
     for (const item of list.children) {
@@ -67,20 +67,35 @@ export const link_cases = [
   ['projection-2', 'vvn`', '#keys=%60vv'],
 ];
 
-// Resolves once the address holds the page's latest link, which the page writes at most every
-// 200 ms: while a write waits, "Copy link" carries data-pending. Run in the page.
-export function link_written() {
+// The page writes its words for the keys sent so far in a task after the frame that shows the
+// last of them, and its panel carries data-pending until then; it writes the address and the
+// count of dropped output lines at most every 200 ms, each element ("Copy link", the count)
+// marked data-pending while a write waits. `marks_gone` resolves once none of the elements that
+// `selectors` name carries the mark. Run in the page.
+function marks_gone(selectors) {
   return new Promise((resolve) => {
-    const button = document.getElementById('copy-link');
-    const written = () => !button.hasAttribute('data-pending') && (resolve(), true);
-    if (!written()) new MutationObserver(written).observe(button, { attributes: true });
+    const marked = selectors.map((selector) => document.querySelector(selector));
+    const gone = () => marked.every((element) => !element.hasAttribute('data-pending'));
+    if (gone()) return resolve();
+    const observer = new MutationObserver(() => {
+      if (!gone()) return;
+      observer.disconnect();
+      resolve();
+    });
+    for (const element of marked) observer.observe(element, { attributes: true });
   });
 }
+// Resolves once the address holds the page's latest link.
+export const link_written = `(${marks_gone})(['#panel', '#copy-link'])`;
+// Resolves once the page has written its words, and logged its output lines to the console, for
+// the keys sent so far; and with `expression` then.
+export const words_written = `(${marks_gone})(['#panel'])`;
+const once_shown = (expression) => `${words_written}.then(() => ${expression})`;
 
 // The calls that place the selected pin's gel, as the page shows them: each part's heading, then
 // its calls indented by two blanks, the values that the last key changed in brackets, then the
 // closing line; or what the page says while no pin is selected. Run in the page.
-export function read_code() {
+function read_code() {
   const code = document.querySelector('[data-code]');
   return [...code.querySelectorAll('p, code')].map((element) => element.tagName !== 'CODE'
     ? element.textContent
@@ -88,6 +103,17 @@ export function read_code() {
       node.hasAttribute('data-changed') ? `[${node.textContent}]` : node.textContent)).join('')}`)
     .join('\n');
 }
+
+// What the page shows, each an expression that resolves once the page has written its words:
+// the placement in words (read_placement), the calls (read_code), the text of the element that
+// `selector` names (once it carries no mark of its own either), and the first two with the state line and the number fields' values.
+export const placement_shown = once_shown(`(${read_placement})()`);
+export const code_shown = once_shown(`(${read_code})()`);
+export const text_shown = (selector) =>
+  `(${marks_gone})(['#panel', '${selector}']).then(() => document.querySelector('${selector}').textContent)`;
+export const everything_shown = once_shown(`({ placement: (${read_placement})(), code: (${read_code})(),
+  state: document.getElementById('state').textContent,
+  numbers: [...document.querySelectorAll('[data-edit]')].map((input) => input.value) })`);
 
 // A top-level pin's four calls, as the placement makes them: the translation, then roll about X,
 // pitch about Y and yaw about Z.

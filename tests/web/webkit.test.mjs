@@ -6,7 +6,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { cases, crop, log_largest, make_native, page_url, read_png, wait_for_picture } from './pictures.mjs';
-import { code_cases, link_cases, link_of, link_written, number_cases, placement_cases, read_code, read_placement } from './placement.mjs';
+import { code_cases, code_shown, everything_shown, link_cases, link_of, link_written, number_cases, placement_cases, placement_shown } from './placement.mjs';
 import { start_session } from './webdriver.mjs';
 
 const driver = process.env.OSTREL_WEBKIT_DRIVER ?? '/usr/bin/WebKitWebDriver';
@@ -75,8 +75,10 @@ async function open_page(url = page_url) {
   await browser.run(collect_complaints);
   await browser.run_async(wait_for_running);
 }
-const placement = () => browser.run(`return (${read_placement})()`);
-const wait_for_link = () => browser.run_async(`(${link_written})().then(arguments[arguments.length - 1])`);
+// Resolves with what `expression`, run in the page, resolves with.
+const shown = (expression) => browser.run_async(`${expression}.then(arguments[arguments.length - 1])`);
+const placement = () => shown(placement_shown);
+const wait_for_link = () => shown(link_written);
 
 for (const [name, keys] of cases) {
   test(`WebKitGTK: the picture after ${JSON.stringify(keys)} is the native one (${name})`, async () => {
@@ -124,29 +126,25 @@ test('WebKitGTK: the calls that place the selected pin\'s gel follow the keys', 
   for (const [name, keys, expected] of code_cases) {
     await open_page();
     await browser.type('canvas', keys);
-    assert.equal(await browser.run(`return (${read_code})()`), expected, name);
+    assert.equal(await shown(code_shown), expected, name);
     assert.deepEqual(await browser.run('return window.complaints'), []);
   }
 });
-
-// Everything that the page shows beside the picture, and the link.
-const everything_shown = `return { placement: (${read_placement})(), code: (${read_code})(),
-  state: document.getElementById('state').textContent,
-  numbers: [...document.querySelectorAll('[data-edit]')].map((input) => input.value) }`;
 
 test('WebKitGTK: a number typed for the selected pin is the keys that reach it', async () => {
   for (const [name, keys, field, value, note, same_as] of number_cases) {
     await open_page();
     await browser.type('canvas', same_as);
-    const shown = await browser.run(everything_shown);
+    const by_keys = await shown(everything_shown);
     const picture = await settled_capture();
     await open_page();
     await browser.type('canvas', keys);
+    await placement(); // the fields hold the keys' values once the words are written
     const selector = `[data-edit="${field}"]`;
     await browser.run(`document.querySelector('${selector}').value = ''`);
     await browser.type(selector, `${value}\uE007`);
     assert.match(await browser.run('return document.getElementById(\'number-note\').textContent'), note, name);
-    assert.deepEqual(await browser.run(everything_shown), shown, name);
+    assert.deepEqual(await shown(everything_shown), by_keys, name);
     await wait_for_link();
     assert.equal(await browser.run('return location.hash'), link_of(same_as), name);
     const deadline = Date.now() + 10_000;
