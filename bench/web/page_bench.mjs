@@ -40,6 +40,7 @@ const quartiles = (values) => {
 const ms = (value) => `${value.toFixed(value < 10 ? 2 : 1)} ms`;
 const spread = (values) => `${ms(median(values))} (quartiles ${quartiles(values).map(ms).join(' and ')})`;
 const bytes = (count) => `${count.toLocaleString('en')} bytes`;
+const utf8_size = (text) => Buffer.byteLength(text, 'utf8');
 
 // Put in a page before its own scripts run (page.evaluateOnNewDocument), with no packages: after
 // each task that draws with WebGL, its drawing buffer is read back, which waits for the drawing,
@@ -457,8 +458,8 @@ try {
   const ratio = (figures, kind) => (median(figures[kind]) / median(figures.floor)).toFixed(1);
   const busy = (kind) => `${ms(median(key_busy[kind]))} (${key_busy[kind].map(ms).join(', ')})`;
   const rows = [
-    ...parts.map(([what, text]) => `| ${what} | ${bytes(text.length)}, ${bytes(gzip_size(text))} gzip -9 | |`),
-    `| the whole file, \`build-web/ostrel.html\` | ${bytes(page_text.length)}, **${bytes(gzip_size(page_text))} gzip -9** | ${bytes(floor_text.length)}, ${bytes(gzip_size(floor_text))} gzip -9 |`,
+    ...parts.map(([what, text]) => `| ${what} | ${bytes(utf8_size(text))}, ${bytes(gzip_size(text))} gzip -9 | |`),
+    `| the whole file, \`build-web/ostrel.html\` | ${bytes(utf8_size(page_text))}, **${bytes(gzip_size(page_text))} gzip -9** | ${bytes(utf8_size(floor_text))}, ${bytes(gzip_size(floor_text))} gzip -9 |`,
     `| navigation to the first frame that shows the picture, median of ${loads} loads | ${spread(first_frames.page)} | ${spread(first_frames.floor)} |`,
     `| a scene-0 frame, median of ${batches} batches | ${spread(frames.page)} | ${spread(frames.floor)} |`,
     ...key_kinds.flatMap(([kind, what, floor]) => [
