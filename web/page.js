@@ -73,9 +73,12 @@ var lines_held = 0;
 var lines_dropped = 0;
 var scroll_pending = false;
 var console_lines = [];
-// One formatter for the counts: toLocaleString('en') makes one for every number, which cost a
-// line 70 µs.
-var counts = new Intl.NumberFormat('en');
+// A count with its thousands grouped ("100,003"). Not Intl.NumberFormat: a page's first
+// formatter cost 17 to 29 ms, in the task that draws the first frame; nor toLocaleString, which
+// makes one for every number (70 µs a line).
+function grouped(count) {
+  return String(count).replace(/\B(?=(\d{3})+$)/g, ',');
+}
 function show(line) {
   console_lines.push(line);
   update_later();
@@ -106,8 +109,8 @@ function show(line) {
 
 var show_dropped = throttled(function () {
   dropped_line.hidden = false;
-  write_text(dropped_line, counts.format(lines_dropped) + ' earlier line' +
-    (lines_dropped == 1 ? '' : 's') + ' dropped; the last ' + counts.format(lines_kept) +
+  write_text(dropped_line, grouped(lines_dropped) + ' earlier line' +
+    (lines_dropped == 1 ? '' : 's') + ' dropped; the last ' + grouped(lines_kept) +
     ' are kept.');
 }, 200, dropped_line);
 
@@ -548,7 +551,7 @@ function send_keys(keys) {
   after_key(keys);
 }
 function presses(count, key) {
-  return [counts.format(count) + ' press' + (count == 1 ? '' : 'es') + ' of ', kbd(key.key)];
+  return [grouped(count) + ' press' + (count == 1 ? '' : 'es') + ' of ', kbd(key.key)];
 }
 function say_number(parts) {
   number_note.replaceChildren.apply(number_note, parts);
@@ -569,7 +572,7 @@ function try_number(field) {
   var count = Math.round((wanted - from) / key.change);
   if (count > max_presses) {
     say_number([number(wanted) + ' is '].concat(presses(count, key), ' away, more than the ' +
-      counts.format(max_presses) + ' that a value may take: ' + name + ' stays ' +
+      grouped(max_presses) + ' that a value may take: ' + name + ' stays ' +
       number(from) + '.'));
     field.value = String(rounded(from));
     return;
@@ -688,7 +691,7 @@ var copy_link = document.getElementById('copy-link');
 var write_link = throttled(function () { set_address(link); }, 200, copy_link);
 function follow_link() {
   if (steps.length > max_keys) {
-    link_note.textContent = 'The link holds at most ' + counts.format(max_keys) +
+    link_note.textContent = 'The link holds at most ' + grouped(max_keys) +
       ' keys since the scene was built: it now leads to an earlier view.';
     return;
   }
@@ -728,7 +731,7 @@ function keys_of_link() {
     return refused('it is not well formed');
   }
   if (keys.length > max_keys) return refused('it holds more than ' +
-    counts.format(max_keys) + ' keys');
+    grouped(max_keys) + ' keys');
   for (var i = 0; i < keys.length; i++) {
     if (!table_keys.has(keys[i]) || keys[i] == 'q') return refused('it holds a character ' +
       'that is not one of the keys');
