@@ -532,8 +532,10 @@ function stepping_keys(field) {
 function show_numbers() {
   var pin = world.selected_pin;
   number_fields.forEach(function (field) {
-    // Written only when it changes: writing it styles the field again even when it stays.
-    if (field.disabled == !!pin) field.disabled = !pin;
+    // Written only when it changes: writing it styles the field again even when it stays. Words
+    // written after the program has ended (for keys just before its end) leave it unusable.
+    var usable = !!pin && !ended;
+    if (field.disabled == usable) field.disabled = !usable;
     var value = pin ? String(rounded(pin[field.dataset.edit])) : '';
     // The value is also the base of the field's own steps (its spin buttons).
     if (field.defaultValue != value) field.defaultValue = value;

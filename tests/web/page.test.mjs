@@ -651,6 +651,15 @@ test('"q" on screen asks first; once the page has ended nothing more is drawn or
   // Typed on the picture, "q" is the program's own key: it ends at once.
   await page.keyboard.press('q');
   await page.waitForFunction(() => document.getElementById('status').textContent.includes('has ended'));
+  // "n" and "q" within one frame: the words written after it leave the number fields unusable.
+  await Promise.all([page.waitForNavigation(), page.click('#start-again')]);
+  await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Running'));
+  await page.$eval('canvas', (canvas) => {
+    for (const key of 'nq') canvas.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true }));
+  });
+  await page.evaluate(words_written);
+  assert.ok(await page.$$eval('[data-edit]', (fields) => fields.every((field) => field.disabled)),
+    'the number fields stay unusable once the program has ended');
   assert.deepEqual(complaints, []);
   await page.close();
 });
