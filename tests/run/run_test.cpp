@@ -68,7 +68,7 @@ TEST(TestRun, WithXvfbThereButUnableToStartTheDisplayTestsFailSayingWhyAndWithou
          "no X server: Xvfb did not start: it named no display in 1 s, and was ended; its last "
          "line: Xvfb stand-in: waiting",
          "[  FAILED  ]"},
-        {"no Xvfb", here, 0, "Xvfb is not installed", "[  SKIPPED ]"},
+        {"no Xvfb", here, 77, "Xvfb is not installed", "[  SKIPPED ]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
