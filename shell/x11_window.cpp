@@ -113,6 +113,14 @@ int grown_about_centre(int start, int length, int grown, int from, int extent) {
     return std::clamp(centred, from, from + extent - grown);
 }
 
+// The window's WM_NORMAL_HINTS as GLUT set them.
+XSizeHints normal_hints(Display* server, Window window) {
+    XSizeHints hints{};
+    long supplied = 0;
+    XGetWMNormalHints(server, window, &hints, &supplied);
+    return hints;
+}
+
 // The window of the current GLX context, or None before GLUT has made one.
 GLXDrawable current_window(Display*& server) {
     server = glXGetCurrentDisplay();
@@ -147,9 +155,7 @@ void set_x11_window_size_hints(int width, int height) {
     Display* server = nullptr;
     const GLXDrawable window = current_window(server);
     if (window == None) return;
-    XSizeHints hints{};
-    long supplied = 0;
-    XGetWMNormalHints(server, window, &hints, &supplied);
+    XSizeHints hints = normal_hints(server, window);
     // GLUT marks its own initial size as the user's; this one is the program's.
     hints.flags = (hints.flags & ~USSize) | PSize;
     hints.width = width;
@@ -161,11 +167,8 @@ void place_x11_window(int width, int height) {
     Display* server = nullptr;
     const GLXDrawable window = current_window(server);
     if (window == None) return;
-    XSizeHints hints{};
-    long supplied = 0;
-    XGetWMNormalHints(server, window, &hints, &supplied);
     // A place that the user gave (-geometry) keeps its corner as the window grows.
-    if ((hints.flags & (USPosition | PPosition)) != 0) return;
+    if ((normal_hints(server, window).flags & (USPosition | PPosition)) != 0) return;
     XWindowAttributes client;
     if (XGetWindowAttributes(server, window, &client) == 0) return;
     const Window root = client.root;
