@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -56,12 +55,23 @@ std::set<std::string> anchors(const std::string& markdown) {
     return found;
 }
 
+// Each text between `open` and the next `close`.
+std::vector<std::string> between(const std::string& text, const std::string& open,
+                                 const std::string& close) {
+    std::vector<std::string> found;
+    for (size_t at = text.find(open); at != std::string::npos; at = text.find(open, at + 1)) {
+        const size_t start = at + open.size(), end = text.find(close, start);
+        if (end != std::string::npos) found.push_back(text.substr(start, end - start));
+    }
+    return found;
+}
+
 TEST(Documents, EveryLinkAndPictureLeadsToAFileAndHeadingOfTheSourceTree) {
-    const std::regex target(R"(\]\(([^)\s]+)\)|src="([^"]+)\")");
     for (const fs::path& document : documents()) {
         const std::string text = file_text(document);
-        for (std::sregex_iterator at(text.begin(), text.end(), target), end; at != end; ++at) {
-            const std::string link = (*at)[1].matched ? (*at)[1].str() : (*at)[2].str();
+        std::vector<std::string> links = between(text, "](", ")");
+        for (const std::string& picture : between(text, "src=\"", "\"")) links.push_back(picture);
+        for (const std::string& link : links) {
             if (link.find("://") != std::string::npos) continue;
             const size_t hash = link.find('#');
             const fs::path file =
@@ -78,14 +88,24 @@ TEST(Documents, EveryLinkAndPictureLeadsToAFileAndHeadingOfTheSourceTree) {
 }
 
 TEST(Documents, EveryScriptTheyNameIsThere) {
-    const std::regex script(R"(\bscript/([a-z][a-z-]*))");
+    const auto name_character = [](char c) {
+        return std::islower(static_cast<unsigned char>(c)) || c == '-';
+    };
     for (const fs::path& document : documents()) {
         const std::string text = file_text(document);
-        for (std::sregex_iterator at(text.begin(), text.end(), script), end; at != end; ++at) {
-            const fs::path file = source / "script" / (*at)[1].str();
+        for (size_t at = text.find("script/"); at != std::string::npos;
+             at = text.find("script/", at + 1)) {
+            if (at > 0 &&
+                (std::isalnum(static_cast<unsigned char>(text[at - 1])) || text[at - 1] == '/'))
+                continue;
+            size_t end = at + 7;
+            while (end < text.size() && name_character(text[end])) ++end;
+            const std::string name = text.substr(at + 7, end - at - 7);
+            if (name.empty()) continue;
+            const fs::path file = source / "script" / name;
             EXPECT_TRUE(fs::is_regular_file(file) &&
                         (fs::status(file).permissions() & fs::perms::owner_exec) != fs::perms::none)
-                << document << " names " << (*at)[0] << ", which is not a script of script/";
+                << document << " names script/" << name << ", which is not a script of script/";
         }
     }
 }
