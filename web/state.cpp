@@ -205,9 +205,10 @@ EMSCRIPTEN_KEEPALIVE void ostrel_keys() {
         record.key = binding.key;
         record.name = address_of(binding.name);
         record.words = address_of(binding.words);
-        if (const PinStep* step = pin_step_of(binding.command)) {
-            record.field = address_of(step->field);
-            record.change = step->change;
+        for (const PinStep& step : pin_steps) {
+            if (step.command != binding.command) continue;
+            record.field = address_of(step.field);
+            record.change = step.change;
         }
         add(record);
     }
