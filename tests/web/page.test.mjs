@@ -120,7 +120,7 @@ test('the page: its title, description, viewport, inline icon, state line, key n
     title: document.title,
     described: document.querySelector('meta[name=description]')?.content.length > 50,
     viewport: document.querySelector('meta[name=viewport]')?.content,
-    icon: document.querySelector('link[rel=icon]').href.slice(0, 26),
+    icon: document.querySelector('link[rel=icon]').href.slice(0, 28),
     picture: ['role', 'aria-describedby'].map((name) => document.querySelector('canvas').getAttribute(name)),
     description: document.getElementById('picture-words').textContent,
   }));
@@ -128,7 +128,7 @@ test('the page: its title, description, viewport, inline icon, state line, key n
     title: 'Ostrel',
     described: true,
     viewport: 'width=device-width, initial-scale=1',
-    icon: 'data:image/svg+xml,%3Csvg ',
+    icon: 'data:image/svg+xml,%3Csvg%20',
     picture: ['application', 'picture-words'],
     description: 'Scene 0, projection 0 (perspective). At the top level: box 3 × 3 × 3 with 6 pins on ' +
       'its faces; box 2 × 2 × 2.',
