@@ -22,12 +22,12 @@ export function clear_marks() {
 
 function shape_of(placement) {
   return placement.path.length ? placement.slot + ' ' + placement.parts.map((part) =>
-    part.part + part.calls.map((call) => call[0])).join() : '';
+    part.part + part.calls.map((call) => call.name)).join() : '';
 }
 
 // The values of the calls, in order.
 function values_of(placement) {
-  return placement.parts.flatMap((part) => part.calls.flatMap((call) => call.slice(1)));
+  return placement.parts.flatMap((part) => part.calls.flatMap((call) => call.args));
 }
 
 function make_calls(placement) {
@@ -49,8 +49,8 @@ function make_calls(placement) {
     part.calls.forEach((call) => {
       const line = document.createElement('code');
       line.dataset.call = '';
-      line.append(call[0] + '(');
-      call.slice(1).forEach((value, i) => {
+      line.append(call.name + '(');
+      call.args.forEach((value, i) => {
         const element = document.createElement('span');
         shown_values.push(element);
         line.append(i ? ', ' : '', element);
@@ -81,7 +81,7 @@ export function show_code() {
   placement.parts.forEach((part, p) => {
     const label = part_words(state.program, state.world, part, path);
     if (shown_labels[p].textContent != label) shown_labels[p].textContent = label;
-    part.calls.forEach((call) => call.slice(1).forEach((value) => {
+    part.calls.forEach((call) => call.args.forEach((value) => {
       const element = shown_values[i];
       const words = number(value);
       if (i < before.length && number(before[i]) != words) {

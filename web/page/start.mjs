@@ -3,6 +3,7 @@
 // while it started are sent, in order, and the words written. Without WebGL the program has
 // made no context (Module.ctx) and gone no further.
 import { set_address } from './address.mjs';
+import { show_faces } from './faces_view.mjs';
 import { key_buttons } from './key_words.mjs';
 import { table_keys } from './keys.mjs';
 import { read_link } from './link.mjs';
@@ -53,6 +54,8 @@ window.Module = {
   // The picture takes the keyboard focus only on a page of its own: in a frame the focus stays
   // where the host page has it.
   postRun: [() => {
+    state.program = read_program(Module);
+    show_faces(state.program);
     if (!Module.ctx) {
       end('This page needs WebGL, and this browser has it switched off or lacks it. Switch ' +
         'on WebGL or hardware acceleration in its settings, update its graphics drivers, or ' +
@@ -61,7 +64,6 @@ window.Module = {
     }
     state.running = true;
     say(running_text);
-    state.program = read_program(Module);
     step_numbers();
     state.world = read_world(Module, null);
     state.queued.forEach((key) => {

@@ -24,7 +24,7 @@ let placement_world = null;
 export function read_placement_now() {
   if (placement_world == state.world) return;
   placement_world = state.world;
-  state.placement = read_placement(Module, state.world);
+  state.placement = read_placement(Module);
 }
 
 // Everything beside the picture, once the world has been read again: the placement in words,
