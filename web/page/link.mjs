@@ -10,9 +10,11 @@ export const max_keys = 10000;
 // The link of the keys that lead to scene `scene` in projection `projection` and then take
 // `steps` (the keys since the scene was built that changed the world): the scene's and the
 // projection's steps first, since building a scene keeps the projection and forgets what came
-// before it. Empty for the page as it starts.
+// before it. Empty for the page as it starts; null where it would hold more keys than a link
+// may, which could not be followed.
 export function link_of(scene, projection, steps) {
   const keys = '`'.repeat(scene) + 'v'.repeat(projection) + steps;
+  if (keys.length > max_keys) return null;
   return keys ? '#keys=' + keys.replace(/`/g, '%60') : '';
 }
 

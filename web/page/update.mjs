@@ -39,12 +39,12 @@ export function show_all() {
 
 // The link, made from the keys that led here; a new link clears the note on the old one.
 export function follow_link() {
-  if (state.steps.length > max_keys) {
-    link_note.textContent = `The link holds at most ${grouped(max_keys)} keys since the scene ` +
-      'was built: it now leads to an earlier view.';
+  const next = link_of(state.world.scene, state.world.projection, state.steps);
+  if (next === null) {
+    link_note.textContent = `The link holds at most ${grouped(max_keys)} keys: it now leads to ` +
+      'an earlier view.';
     return;
   }
-  const next = link_of(state.world.scene, state.world.projection, state.steps);
   if (next == state.link) return;
   state.link = next;
   link_note.textContent = '';
