@@ -19,6 +19,9 @@ std::vector<Matrix> projection_stack{identity()};
 GLenum matrix_mode = GL_MODELVIEW;
 std::array<double, 3> colour{1, 1, 1};
 Callbacks registered;
+TransformListener transform_listener = nullptr;
+// The window's viewport, which the stand-in keeps at the window's size.
+const GLint viewport[4] = {0, 0, 700, 700};
 
 void record(const char* name, std::initializer_list<double> args = {}, const char* text = "") {
     call_log.push_back({name, std::vector<double>(args), text, modelview_stack.back()});
@@ -103,6 +106,8 @@ const Matrix& projection() { return projection_stack.back(); }
 int modelview_depth() { return static_cast<int>(modelview_stack.size()); }
 const Callbacks& callbacks() { return registered; }
 
+void listen_to_transforms(TransformListener listener) { transform_listener = listener; }
+
 }  // namespace recorded_gl
 
 using namespace recorded_gl;
@@ -139,6 +144,7 @@ void glPopMatrix() {
 void glTranslatef(GLfloat x, GLfloat y, GLfloat z) {
     record("glTranslatef", {x, y, z});
     multiply_current(from_rows({1, 0, 0, x, 0, 1, 0, y, 0, 0, 1, z, 0, 0, 0, 1}));
+    if (transform_listener != nullptr) transform_listener("glTranslatef", {x, y, z});
 }
 
 void glRotatef(GLfloat angle, GLfloat x, GLfloat y, GLfloat z) {
@@ -151,6 +157,7 @@ void glRotatef(GLfloat angle, GLfloat x, GLfloat y, GLfloat z) {
          ay * ax * (1 - c) + az * s, ay * ay * (1 - c) + c, ay * az * (1 - c) - ax * s, 0,  //
          ax * az * (1 - c) - ay * s, ay * az * (1 - c) + ax * s, az * az * (1 - c) + c, 0,  //
          0, 0, 0, 1}));
+    if (transform_listener != nullptr) transform_listener("glRotatef", {angle, x, y, z});
 }
 
 void glScalef(GLfloat x, GLfloat y, GLfloat z) {
@@ -201,6 +208,21 @@ void glPolygonMode(GLenum face, GLenum mode) {
 }
 void glDepthFunc(GLenum func) { record("glDepthFunc", {double(func)}); }
 void glEnable(GLenum cap) { record("glEnable", {double(cap)}); }
+void glDisable(GLenum cap) { record("glDisable", {double(cap)}); }
+void glLineWidth(GLfloat width) { record("glLineWidth", {width}); }
+
+// The two matrices, as floats; only those are asked for.
+void glGetFloatv(GLenum name, GLfloat* values) {
+    record("glGetFloatv", {double(name)});
+    const Matrix& matrix = name == GL_PROJECTION_MATRIX ? projection() : modelview();
+    for (int i = 0; i < 16; ++i) values[i] = static_cast<GLfloat>(matrix[i]);
+}
+
+// The viewport; only that is asked for.
+void glGetIntegerv(GLenum name, GLint* values) {
+    record("glGetIntegerv", {double(name)});
+    for (int i = 0; i < 4; ++i) values[i] = viewport[i];
+}
 
 void* glutStrokeRoman = nullptr;
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,14 @@ struct Callbacks {
     void (*idle)() = nullptr;
 };
 
-// Forgets every call and vertex and resets both stacks to one identity matrix each.
+// Forgets every call and vertex and resets both stacks to one identity matrix each; keeps the
+// listener.
 void reset();
+
+// Heard after each glTranslatef and glRotatef, once the matrix is changed, with the call's name
+// and arguments, as the web build's GL wrappers hear them; null for none.
+using TransformListener = void (*)(const char* name, std::initializer_list<float> args);
+void listen_to_transforms(TransformListener listener);
 
 const std::vector<Call>& calls();
 std::vector<std::string> names();

@@ -35,3 +35,8 @@ private:
 
 // Every pinned gel, top-level or on a face, is placed by this one transform.
 void place_at(const Pin& pin);
+
+// The fields that place_at's calls apply, call by call in the order it makes them: the
+// translation applies x, y and z along its frame's X, Y and Z, and each turn one angle.
+inline constexpr const char* placement_fields[4][3] = {
+    {"x", "y", "z"}, {"roll"}, {"pitch"}, {"yaw"}};

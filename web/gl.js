@@ -4,8 +4,10 @@
 // triangles (quads split in two) or of lines is drawn with one shader when the frame is swapped,
 // or sooner, when the kind of primitive or the drawing state changes. Colours are rounded to
 // 8 bits as desktop GL rounds them (0.5 is 128), and flat shading gives every vertex of a
-// primitive the colour of its last, as desktop GL does. Lines are one pixel wide; drawn with the
-// depth test disabled (glDisable), they lie over everything drawn before them.
+// primitive the colour of its last, as desktop GL does. Lines are one pixel wide, or as wide as
+// glLineWidth asks, drawn then as rectangles on the screen; drawn with the depth test disabled
+// (glDisable), they lie over everything drawn before them. The model-view and projection
+// matrices and the viewport can be read back (glGetFloatv, glGetIntegerv).
 
 var fixed_function_gl = {
   // The WebGL context that the window was made with (glut.js), or null before.
@@ -29,6 +31,9 @@ var fixed_function_gl = {
     corners: [],
     colour: [255, 255, 255, 255],
     flat: false,
+    // The width of lines in pixels, and the viewport as x, y, width and height.
+    line_width: 1,
+    viewport: [0, 0, 1, 1],
     // The model-view and projection stacks, each an array of column-major matrices with the
     // current one last; the current stack; their product, made again when either changes.
     stacks: null,
@@ -63,6 +68,8 @@ var fixed_function_gl = {
       fixed_gl.primitive = -1;
       fixed_gl.colour = [255, 255, 255, 255];
       fixed_gl.flat = false;
+      fixed_gl.line_width = 1;
+      fixed_gl.viewport = [0, 0, gl.drawingBufferWidth, gl.drawingBufferHeight];
       fixed_gl.stacks = [[fixed_gl.identity()], [fixed_gl.identity()]];
       fixed_gl.current = fixed_gl.stacks[0];
       fixed_gl.product_stale = true;
@@ -117,6 +124,29 @@ var fixed_function_gl = {
       fixed_gl.floats.set(corner.position, at >> 2);
       fixed_gl.bytes.set(colour, at + 16);
       fixed_gl.count++;
+    },
+
+    // The line of the primitive's two corners, wider than a pixel: the rectangle about it on the
+    // screen, line_width pixels across, as two triangles, in the line's colour.
+    wide_line: function() {
+      var line = fixed_gl.corners;
+      var half_width = fixed_gl.viewport[2] / 2;
+      var half_height = fixed_gl.viewport[3] / 2;
+      var on_screen = function(corner, axis) { return corner.position[axis] / corner.position[3]; };
+      var dx = (on_screen(line[1], 0) - on_screen(line[0], 0)) * half_width;
+      var dy = (on_screen(line[1], 1) - on_screen(line[0], 1)) * half_height;
+      var across = fixed_gl.line_width / 2 / (Math.hypot(dx, dy) || 1);
+      var side = function(corner, sign) {
+        var p = corner.position;
+        return {
+          position: [p[0] - sign * dy * across / half_width * p[3],
+                     p[1] + sign * dx * across / half_height * p[3], p[2], p[3]],
+          colour: corner.colour,
+        };
+      };
+      fixed_gl.corners = [side(line[0], 1), side(line[1], 1), side(line[1], -1), side(line[0], -1)];
+      [0, 1, 3, 1, 2, 3].forEach(function(corner) { fixed_gl.emit(corner, 1); });
+      fixed_gl.corners = line;
     },
   },
 
@@ -228,7 +258,7 @@ var fixed_function_gl = {
   glBegin__deps: ['$fixed_gl'],
   glBegin: function(mode) {
     var supported = mode == 1 || mode == 3 || mode == 4 || mode == 7;
-    var kind = mode < 4 ? 1 : 4;
+    var kind = mode < 4 && fixed_gl.line_width <= 1 ? 1 : 4;
     if (supported && kind != fixed_gl.kind) {
       fixed_gl.flush();
       fixed_gl.kind = kind;
@@ -271,6 +301,7 @@ var fixed_function_gl = {
     };
     fixed_gl.given++;
     if (i != size - 1) return;
+    if (size == 2 && fixed_gl.line_width > 1) return fixed_gl.wide_line();
     var order = mode == 7 ? [0, 1, 3, 1, 2, 3] : mode == 4 ? [0, 1, 2] : [0, 1];
     order.forEach(function(corner) { fixed_gl.emit(corner, size - 1); });
   },
@@ -300,7 +331,27 @@ var fixed_function_gl = {
   glViewport__deps: ['$fixed_gl'],
   glViewport: function(x, y, width, height) {
     fixed_gl.flush();
+    fixed_gl.viewport = [x, y, width, height];
     GLctx.viewport(x, y, width, height);
+  },
+
+  glLineWidth__deps: ['$fixed_gl'],
+  glLineWidth: function(width) {
+    fixed_gl.line_width = width;
+  },
+
+  // GL_MODELVIEW_MATRIX and GL_PROJECTION_MATRIX, the current matrix of each stack.
+  glGetFloatv__deps: ['$fixed_gl'],
+  glGetFloatv: function(name, data) {
+    if (name != 0x0BA6 && name != 0x0BA7) return;
+    var stack = fixed_gl.stacks[name - 0x0BA6];
+    HEAPF32.set(stack[stack.length - 1], data >> 2);
+  },
+
+  // GL_VIEWPORT.
+  glGetIntegerv__deps: ['$fixed_gl'],
+  glGetIntegerv: function(name, data) {
+    if (name == 0x0BA2) HEAP32.set(fixed_gl.viewport, data >> 2);
   },
 
   glClearColor__deps: ['$GLctx'],

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "scene/box.h"
-#include "scene/gl.h"
 #include "scene/pin.h"
 #include "scene/text.h"
 #include "shell/keyboard.h"
+#include "web/path.h"
+#include "web/placement.h"
 #include "web/record_writer.h"
-#include "web/selected_frame.h"
 #include "world/commands.h"
 #include "world/world.h"
 
@@ -17,7 +17,7 @@ namespace {
 
 // By view_mode, as shell/window.cpp orders the projections.
 const char* const projection_words[] = {"perspective", "orthographic",
-                                        "perspective from 10 units away"};
+                                        "perspective with the near plane 10 units from the eye"};
 
 void begin(const char* name = nullptr) { record_begin(name, 0); }
 void begin_list(const char* name = nullptr) { record_begin(name, 1); }
@@ -71,39 +71,72 @@ int slot_of(const Pin& pin) {
 
 int selected_slot() { return number_of_selected == 1 ? cur_selected : -1; }
 
-// While the placement is noted, whether a part's list of calls is open.
-bool in_part = false;
-
-void end_part() {
-    if (!in_part) return;
-    end();
-    end();
-    in_part = false;
+const char* part_name(Part part) {
+    if (part == Part::face_frame) return "face frame";
+    if (part == Part::width_shift) return "width shift";
+    return "pin";
 }
 
-void begin_part(Part part, std::size_t pin) {
-    end_part();
-    const char* name = "pin";
-    if (part == Part::face_frame) name = "face frame";
-    if (part == Part::width_shift) name = "width shift";
-    begin();
-    record_text("part", name);
-    put("pin", static_cast<double>(pin));
-    begin_list("calls");
-    in_part = true;
+void put_vector(const char* name, const Vector& vector) {
+    begin_list(name);
+    for (double part : vector) put(nullptr, part);
+    end();
+}
+
+// Where a face looks out of the box, in the box's frame: along the axis on which its quad's
+// corners all lie at one end of the box, towards that end (+X at x = width, +Y at the top,
+// y = 0, +Z at the front, z = 0; Quad's corners count -Y and -Z).
+Vector outward(const Quad& quad) {
+    Vector out{};
+    for (int axis = 0; axis < 3; ++axis) {
+        const float at = quad.corners[0][axis];
+        bool flat = true;
+        for (const auto& corner : quad.corners) flat = flat && corner[axis] == at;
+        if (flat) out[axis] = (at == 1) == (axis == 0) ? 1 : -1;
+    }
+    return out;
+}
+
+// The calls of a placement, part by part, each with its matrix and, in a pin's part, the
+// fields that it applies.
+void put_parts(const std::vector<Step>& steps) {
+    begin_list("parts");
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const Step& step = steps[i];
+        if (i == 0 || step.part != steps[i - 1].part || step.pin != steps[i - 1].pin) {
+            if (i > 0) {
+                end();
+                end();
+            }
+            begin();
+            record_text("part", part_name(step.part));
+            put("pin", static_cast<double>(step.pin));
+            begin_list("calls");
+        }
+        begin();
+        record_text("name", step.name);
+        begin_list("args");
+        for (int a = 0; a < step.arg_count; ++a) put(nullptr, step.args[a]);
+        end();
+        begin_list("matrix");
+        for (float value : step.matrix) put(nullptr, value);
+        end();
+        if (step.fields != nullptr) {
+            begin_list("fields");
+            for (int f = 0; f < 3 && step.fields[f] != nullptr; ++f)
+                record_text(nullptr, step.fields[f]);
+            end();
+        }
+        end();
+    }
+    if (!steps.empty()) {
+        end();
+        end();
+    }
+    end();
 }
 
 }  // namespace
-
-void note_call(const char* name, std::initializer_list<float> args) {
-    if (!in_part) return;
-    begin();
-    record_text("name", name);
-    begin_list("args");
-    for (float arg : args) put(nullptr, arg);
-    end();
-    end();
-}
 
 void write_program() {
     begin();
@@ -128,6 +161,7 @@ void write_program() {
         begin();
         record_text("name", quad.name);
         record_text("colour_name", quad.colour_name);
+        put_vector("outward", outward(quad));
         begin_list("colour");
         for (float part : {quad.red, quad.green, quad.blue}) put(nullptr, part);
         end();
@@ -161,10 +195,12 @@ void write_world() {
     end();
 }
 
-void write_placement() {
-    const std::vector<Hung> path = path_to_selected();
+void write_placement(int drawn) {
+    const std::vector<Hung> path = path_to(drawn);
+    const std::vector<Step> steps = walk_placement(path);
     begin();
     put("slot", selected_slot());
+    put("drawn", drawn);
     begin_list("path");
     for (std::size_t i = 0; i < path.size(); ++i) {
         begin();
@@ -174,12 +210,19 @@ void write_placement() {
         end();
     }
     end();
-    begin_list("parts");
-    // Made between a push and a pop, so that the matrix is left as it was.
-    glPushMatrix();
-    place_along(path, begin_part);
-    glPopMatrix();
-    end_part();
+    put_parts(steps);
+    begin_list("axes");
+    if (!steps.empty()) {
+        const StepAxes axes = step_axes(steps);
+        for (std::size_t row = 0; row < axes.size(); ++row) {
+            begin();
+            record_text("field", pin_steps[row].field);
+            put("change", pin_steps[row].change);
+            put_vector("eye", axes[row].eye);
+            if (axes[row].hung) put_vector("box", axes[row].in_box);
+            end();
+        }
+    }
     end();
     end();
 }

@@ -1,32 +1,46 @@
-// What the page reads from the running program, as the records of web/records.h, and what it
-// calls when the browser gives back a lost WebGL context. Exported to the page's JavaScript.
+// What the page reads from the running program, as the records of web/records.h, what it asks
+// the program to draw over the picture, and what it calls when the browser gives back a lost
+// WebGL context. Exported to the page's JavaScript.
 #include <emscripten/emscripten.h>
 
 #include "scene/gl.h"
+#include "shell/frame.h"
 #include "shell/window.h"
+#include "web/overlay.h"
+#include "web/placement.h"
 #include "web/records.h"
 
 // The translations and turns that the program asks of the GL (web/gl.js) pass through here on
-// their way, so that the placement record notes those that place the selected pin as the
-// drawing's own functions make them (the link wraps the two, web/CMakeLists.txt).
+// their way, so that a placement that is walked notes them as the drawing's own functions make
+// them (the link wraps the two, web/CMakeLists.txt).
 extern "C" {
 void __real_glTranslatef(GLfloat x, GLfloat y, GLfloat z);
 void __real_glRotatef(GLfloat angle, GLfloat x, GLfloat y, GLfloat z);
 
 void __wrap_glTranslatef(GLfloat x, GLfloat y, GLfloat z) {
-    note_call("glTranslatef", {x, y, z});
     __real_glTranslatef(x, y, z);
+    note_call("glTranslatef", {x, y, z});
 }
 
 void __wrap_glRotatef(GLfloat angle, GLfloat x, GLfloat y, GLfloat z) {
-    note_call("glRotatef", {angle, x, y, z});
     __real_glRotatef(angle, x, y, z);
+    note_call("glRotatef", {angle, x, y, z});
 }
 
 // Each writes its record (records.h), which the page takes through Module.read_record.
 EMSCRIPTEN_KEEPALIVE void ostrel_program() { write_program(); }
 EMSCRIPTEN_KEEPALIVE void ostrel_world() { write_world(); }
-EMSCRIPTEN_KEEPALIVE void ostrel_placement() { write_placement(); }
+// Of the pin that the drawing comes to `drawn`-th, or of the selected pin for -1 (web/path.h).
+EMSCRIPTEN_KEEPALIVE void ostrel_placement(int drawn) { write_placement(drawn); }
+
+// Draws over the picture the frame of the gel of pin `pin` (as ostrel_placement takes it) while
+// `axes` is 1, and while `step` is 0 or more, the frame after that call of its placement; with
+// neither, nothing. The picture is drawn again when that changes.
+EMSCRIPTEN_KEEPALIVE void ostrel_set_overlay(int pin, int axes, int step) {
+    if (!set_overlay({pin, axes != 0, step})) return;
+    draw_over_scene = overlay_shown() ? draw_overlay : nullptr;
+    glutPostRedisplay();
+}
 
 // A restored context has lost every setting: the window's set-up makes them again (the window
 // itself and the callbacks stay as they are), then the projection in force is applied over the

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "helpers.h"
 #include "shell/window.h"
 #include "web/record_writer.h"
 
@@ -83,17 +84,21 @@ namespace {
 // As the box draws them, face by face.
 TEST(Records, TheProgramNamesAndColoursEachFaceAsTheBoxDrawsIt) {
     const auto program = written(write_program);
-    const char* const faces[][3] = {{"top", "green", "0 1 0"},       {"front", "red", "1 0 0"},
-                                    {"bottom", "orange", "1 0.5 0"}, {"back", "yellow", "1 1 0"},
-                                    {"left", "blue", "0 0 1"},       {"right", "magenta", "1 0 1"}};
+    // Each with where it looks out of the box: the top along +Y, the front along +Z.
+    const char* const faces[][4] = {
+        {"top", "green", "0 1 0", "0 1 0"},        {"front", "red", "1 0 0", "0 0 1"},
+        {"bottom", "orange", "1 0.5 0", "0 -1 0"}, {"back", "yellow", "1 1 0", "0 0 -1"},
+        {"left", "blue", "0 0 1", "-1 0 0"},       {"right", "magenta", "1 0 1", "1 0 0"}};
+    const auto three = [&program](const std::string& at) {
+        return value(program, at + ".0") + " " + value(program, at + ".1") + " " +
+               value(program, at + ".2");
+    };
     for (int i = 0; i < 6; ++i) {
         const std::string at = "faces." + std::to_string(i);
-        const std::string colour = value(program, at + ".colour.0") + " " +
-                                   value(program, at + ".colour.1") + " " +
-                                   value(program, at + ".colour.2");
-        EXPECT_EQ(
-            value(program, at + ".name") + " " + value(program, at + ".colour_name") + " " + colour,
-            std::string("\"") + faces[i][0] + "\" \"" + faces[i][1] + "\" " + faces[i][2])
+        EXPECT_EQ(value(program, at + ".name") + " " + value(program, at + ".colour_name") + " " +
+                      three(at + ".colour") + ", " + three(at + ".outward"),
+                  std::string("\"") + faces[i][0] + "\" \"" + faces[i][1] + "\" " + faces[i][2] +
+                      ", " + faces[i][3])
             << "face " << i + 1;
     }
     EXPECT_EQ(value(program, "faces.6.name"), "none");
@@ -120,6 +125,32 @@ TEST(Records, TheProgramsKeysGiveThePinKeysStepsOnly) {
                   std::string(key.field) + " " + key.change)
             << "key " << key.key;
     }
+}
+
+// Any pin's placement, by the place where the drawing comes to it: scene 4's label, which no key
+// selects, with its calls, their matrices and fields, and its keys' axes in the box's frame too.
+TEST(Records, APlacementOfAPinThatNoKeySelects) {
+    build_scene(4);
+    const auto placement = written([] { write_placement(1); });
+    EXPECT_EQ(value(placement, "drawn") + " " + value(placement, "slot"), "1 -1");
+    EXPECT_EQ(value(placement, "path.0.slot") + " " + value(placement, "path.1.face"), "0 1");
+    EXPECT_EQ(value(placement, "path.1.label"), "\"This is Text\"");
+    EXPECT_EQ(value(placement, "parts.0.calls.0.matrix.12") + " " +
+                  value(placement, "parts.0.calls.0.matrix.14"),
+              "-10 -15");
+    EXPECT_EQ(value(placement, "parts.3.part") + " " +
+                  value(placement, "parts.3.calls.1.fields.0") + " " +
+                  value(placement, "parts.3.calls.1.args.0"),
+              "\"pin\" \"roll\" -90");
+    EXPECT_EQ(value(placement, "parts.1.calls.0.fields.0"), "none");
+    EXPECT_EQ(value(placement, "axes.0.field") + " " + value(placement, "axes.0.box.1"),
+              "\"z\" -1");  // face 1's Z is the box's -Y
+    EXPECT_EQ(value(placement, "axes.12.field"), "none");
+    // With nothing selected, the selected pin's placement is empty.
+    const auto none = written([] { write_placement(-1); });
+    EXPECT_EQ(value(none, "path.0.x") + value(none, "parts.0.part") + value(none, "axes.0.field"),
+              "nonenonenone");
+    build_scene(0);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ import puppeteer from 'puppeteer-core';
 import { cases, log_largest, make_native, page_settled, page_url, read_png, settled_picture, wait_for_picture, wait_for_same_picture } from './pictures.mjs';
 import { expect_dark, expect_printed, no_poppler } from './handout.mjs';
 import { code_cases, code_shown, everything_shown, link_cases, link_of, link_written, number_cases, numbers_shown, placement_cases, placement_shown, words_written } from './placement.mjs';
+import { teaching_tests } from './teaching.mjs';
 import { typed_expected, typed_keys, typed_seen, watch_typed_keys } from './typed.mjs';
 
 const firefox = process.env.OSTREL_FIREFOX ?? '/usr/bin/firefox-esr';
@@ -189,7 +190,7 @@ test('Firefox: in a dark colour scheme the words and controls are light on dark,
     await page.goto(page_url + link_of('nrrtttyyyy8866+++'));
     await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Running'));
     await page.evaluate(words_written);
-    await wait_for_picture(() => capture(page), 'select-turn-move', 'Firefox, dark');
+    await wait_for_picture(() => capture(page), 'select-turn-move', 'Firefox, dark', settle(page));
     await expect_dark('Firefox', page);
   } finally {
     await dark.close();
@@ -197,15 +198,51 @@ test('Firefox: in a dark colour scheme the words and controls are light on dark,
   }
 });
 
-test('Firefox: the axes, turned on, are off again after a reload, and the picture is the native one', async () => {
+test('Firefox: the axes and the matrices, turned on, are off again after a reload, and the picture is the native one', async () => {
   const { page, complaints } = await open_page(page_url + link_of('nrrtttyyyy8866+++'));
   await page.evaluate(words_written);
   await page.click('[data-axes]');
+  await page.click('[data-matrices]');
   await page.reload();
   await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Running'));
   await page.evaluate(words_written);
-  assert.equal(await page.$eval('[data-axes]', (box) => box.checked), false);
-  await wait_for_picture(() => capture(page), 'select-turn-move', 'Firefox');
+  assert.deepEqual(await page.$$eval('#code-switches input', (boxes) => boxes.map((box) => box.checked)), [false, false]);
+  await wait_for_picture(() => capture(page), 'select-turn-move', 'Firefox', settle(page));
   assert.deepEqual(complaints, []);
   await page.close();
 });
+
+// The page as the tests of what it teaches drive it (teaching.mjs): a tab of its own for each
+// link.
+function teaching_page() {
+  let opened = null;
+  return {
+    open: async (fragment) => {
+      await opened?.page.close();
+      opened = await open_page(page_url + fragment);
+      await opened.page.evaluate(words_written);
+    },
+    run: (fn, ...args) => opened.page.evaluate(fn, ...args),
+    wait: (expression) => opened.page.evaluate(expression),
+    click: (selector) => opened.page.click(selector),
+    press: async (selector, key) => {
+      await opened.page.focus(selector);
+      await opened.page.keyboard.press(key);
+    },
+    picture: () => settled_picture(() => capture(opened.page), settle(opened.page)),
+    shows: (picture, what) => wait_for_same_picture(() => capture(opened.page), picture, what, settle(opened.page)),
+    picture_is: (name) => picture_is(opened.page, name),
+    complaints: () => opened.complaints,
+    close: () => opened?.page.close(),
+  };
+}
+for (const [name, run] of teaching_tests) {
+  test(`Firefox: ${name}`, async () => {
+    const page = teaching_page();
+    try {
+      await run(page);
+    } finally {
+      await page.close();
+    }
+  });
+}

@@ -59,11 +59,19 @@ const pixels = ({ rgba }, which) => {
 // of the page has; unless `picture` is false). The page shows the explanations, and has more than
 // a page to print.
 export async function expect_printed(label, page, { picture = true } = {}) {
-  const groups = await page.evaluate(() => [
-    document.getElementById('state'),
-    ...document.querySelectorAll('[data-code] li, [data-world] > li'),
-    ...[...document.querySelectorAll('dt')].map((term) => [term, term.nextElementSibling]),
-  ].map((group) => [group].flat().map((element) => element.innerText).join(' ')));
+  // What the page leaves out on paper in the tree (its buttons, and what a hung pin says of the
+  // keys) is left out of its groups' text too.
+  const groups = await page.evaluate(() => {
+    const buttons = document.querySelectorAll('[data-world] .on-screen');
+    buttons.forEach((button) => { button.hidden = true; });
+    const texts = [
+      document.getElementById('state'),
+      ...document.querySelectorAll('[data-code] li, [data-world] > li'),
+      ...[...document.querySelectorAll('dt')].map((term) => [term, term.nextElementSibling]),
+    ].map((group) => [group].flat().map((element) => element.innerText).join(' '));
+    buttons.forEach((button) => { button.hidden = false; });
+    return texts;
+  });
   for (const format of ['A4', 'Letter', 'A5', 'A6']) {
     const pdf = await page.pdf({ format });
     const what = `${label}, printed on ${format}`;
@@ -76,7 +84,7 @@ export async function expect_printed(label, page, { picture = true } = {}) {
         `${what}: not whole on one page: "${group}"\n\n${texts.join('\n---\n')}`);
     }
     for (const control of ['Copy link', 'Full screen', 'Standard output', 'select the next top-level pin',
-      'Type keys on the picture', "The selected pin's numbers"]) {
+      'Type keys on the picture', "The selected pin's numbers", 'Show its calls', 'Show the matrices']) {
       assert.ok(!pages.some((text) => text.includes(collapsed(control))), `${what}: "${control}" is printed`);
     }
     const red = pixels(first, (r, g, b) => r > 220 && g < 40 && b < 40);

@@ -43,8 +43,9 @@ test('printed, the page is the picture, the words, the calls and the tree, with 
   const page = await open_page('nc');
   await page.click('summary');
   await expect_printed('Chromium', page);
+  // The calls, which are buttons on the screen, are the lines of code on paper.
   await page.emulateMediaType('print');
-  assert.deepEqual(await page.$$eval('button, input, #output', (controls) =>
+  assert.deepEqual(await page.$$eval('button:not([data-call]), input, #output', (controls) =>
     controls.filter((control) => control.checkVisibility()).map((control) => control.outerHTML)), []);
   await page.close();
 });

@@ -17,6 +17,7 @@ import { launch_chromium } from './chromium.mjs';
 import { cases, log_largest, make_native, page_settled, page_url, read_png, settled_picture, wait_for_picture, wait_for_same_picture } from './pictures.mjs';
 import { typed_expected, typed_keys, typed_seen, watch_typed_keys } from './typed.mjs';
 import { code_cases, code_shown, everything_shown, link_cases, link_of, link_written, number_cases, numbers_shown, placement_cases, placement_shown, text_shown, words_written } from './placement.mjs';
+import { expect_overlay, read_calls, teaching_tests } from './teaching.mjs';
 
 const axe_source = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 let chromium;
@@ -278,7 +279,7 @@ for (const [name, device, first_screen] of viewports) {
 // keyboard's focus on the picture.
 const pressed = [
   ['scene-1', '`', 'Scene 1, projection 0 (perspective). Selected: none.'],
-  ['projection-2', '`vv', 'Scene 1, projection 2 (perspective from 10 units away). Selected: none.'],
+  ['projection-2', '`vv', 'Scene 1, projection 2 (perspective with the near plane 10 units from the eye). Selected: none.'],
   ['select-turn-move', 'nrrtttyyyy8866+++', 'Scene 0, projection 0 (perspective). Selected: slot 1: ' +
     'box 2 × 2 × 2 at x −9, y 1, z −13.5; pitch 37.5, yaw 40, roll 95.'],
   ['compose-then-move-host', 'cnnYY8866', 'Scene 0, projection 0 (perspective). Selected: slot 0: ' +
@@ -351,8 +352,9 @@ test('the state line is a polite, atomic live region that changes once for each 
     ['a', 'typed', false], // unassigned
     ['v', 'pressed', true],
     ['`', 'typed', true],
-    ['s', 'typed', false], // the gels change places, but nothing is selected
-    ['c', 'pressed', false],
+    ['s', 'typed', true], // the gels change places, and the line says which
+    ['c', 'pressed', true], // and says it no more
+    ['a', 'typed', false],
     ['+', 'typed', true], // nothing is selected
   ];
   for (const [key, how, changes] of steps) {
@@ -802,14 +804,14 @@ test('the calls that place the selected pin\'s gel, part by part, with the value
   // Each: a key, and the values that it marks in the calls of scene 0's pins.
   const marks = [
     ['n', []], // selects a pin
-    ['+', ['  glTranslatef(−10, 0, [−14.5]);']],
-    ['y', ['  glRotatef([32.5], 0, 0, 1);']],
-    ['6', ['  glTranslatef([−9.5], 0, −14.5);']],
+    ['+', ['  glTranslatef(−10, 0, [−14.5]); // x, y, z']],
+    ['y', ['  glRotatef([32.5], 0, 0, 1); // yaw']],
+    ['6', ['  glTranslatef([−9.5], 0, −14.5); // x, y, z']],
     ['a', []], // no command
-    ['r', ['  glRotatef([92.5], 1, 0, 0);']],
+    ['r', ['  glRotatef([92.5], 1, 0, 0); // roll']],
     ['v', []], // the projection only
     ['n', []], // selects another pin
-    ['8', ['  glTranslatef(0, [0.5], −10);']],
+    ['8', ['  glTranslatef(0, [0.5], −10); // x, y, z']],
     ['s', []], // passes the gels along: the same pin, which places another gel
     ['`', []], // a scene built afresh: nothing is selected
   ];
@@ -831,60 +833,16 @@ test('the calls that place the selected pin\'s gel, part by part, with the value
   await page.close();
 });
 
-test('while the selected pin hangs on a face, the pin keys name the axes of that face\'s frame', async () => {
-  const { page, complaints } = await open_page();
-  const words = async () => {
-    await state(page);
-    return page.$$eval('#keys button', (buttons) => Object.fromEntries(buttons.map((button) =>
-      [button.dataset.key, [button.getAttribute('aria-label'), button.querySelector('span').textContent]])));
-  };
-  const at_top = await words();
-  assert.deepEqual(at_top['8'], ['8: move the selected pin up by 0.5', 'move the selected pin up by 0.5']);
-  await page.keyboard.type('`n');
-  assert.deepEqual(await words(), at_top, 'a top-level pin: the words of the key map');
-  await page.keyboard.type('c');
-  const hung = await words();
-  const frame = ' in the frame of face 1 (top) of its box';
-  const expected = {
-    '8': 'move the selected pin 0.5 along +Y', '2': 'move the selected pin 0.5 along −Y',
-    '6': 'move the selected pin 0.5 along +X', '4': 'move the selected pin 0.5 along −X',
-    '+': 'move the selected pin 0.5 along +Z', '-': 'move the selected pin 0.5 along −Z',
-    'r': 'roll the selected pin 2.5 degrees about X', 'R': 'roll the selected pin back 2.5 degrees about X',
-    't': 'pitch the selected pin 2.5 degrees about Y', 'T': 'pitch the selected pin back 2.5 degrees about Y',
-    'y': 'yaw the selected pin 2.5 degrees about Z', 'Y': 'yaw the selected pin back 2.5 degrees about Z',
-  };
-  for (const [key, [label, shown]] of Object.entries(hung)) {
-    const name = at_top[key][0].split(':')[0];
-    const said = key in expected ? expected[key] + frame : at_top[key][1];
-    assert.deepEqual([label, shown], [`${name}: ${said}`, said], `"${key}" on a face`);
-  }
-  // The screen reader hears them too, and the line under the keys shows the focused key's.
-  const snapshot = await page.accessibility.snapshot();
-  const names = [];
-  (function walk(node) {
-    if (node.role === 'button') names.push(node.name);
-    node.children?.forEach(walk);
-  })(snapshot);
-  assert.ok(names.includes(`plus: ${expected['+']}${frame}`), 'the accessible name says the frame');
-  await page.focus(key_button('8'));
-  assert.equal(await page.$eval('#key-words', (line) => line.textContent), `8: ${expected['8']}${frame}`);
-  // Selecting the pin at the top level brings the key map's words back.
-  await page.focus('canvas');
-  await page.keyboard.type('n');
-  assert.deepEqual(await words(), at_top);
-  assert.deepEqual(complaints, []);
-  await page.close();
-});
-
 test('the line under the keys follows what the focused key does as keys typed there change it', async () => {
   const { page, complaints } = await open_page();
   const line = () => page.evaluate(text_shown('#key-words'));
   await page.focus(key_button('8'));
   assert.equal(await line(), '8: move the selected pin up by 0.5');
   await page.keyboard.type('`nc');
-  assert.equal(await line(), '8: move the selected pin 0.5 along +Y in the frame of face 1 (top) of its box');
+  // Face 1's +Y is the turned big box's back, which its turns have laid up and to the left.
+  assert.equal(await line(), '8: move 0.5 along face 1\'s +Y: towards the box\'s back, which is up and left');
   await page.keyboard.type('n');
-  assert.equal(await line(), '8: move the selected pin up by 0.5');
+  assert.equal(await line(), '8: move 0.5 along the eye\'s +Y: up');
   assert.equal(await focused(page), '8');
   assert.deepEqual(complaints, []);
   await page.close();
@@ -964,107 +922,33 @@ test('a number typed for the selected pin becomes the keys that reach it: the sa
 const picture_now = (page) => settled_picture(() => capture(page), settle(page));
 const shows = (page, expected, what) => wait_for_same_picture(() => capture(page), expected, what, settle(page));
 
-// The frame that a list of calls (as read_code gives them) makes, worked out here from GL's own
-// definitions of glTranslatef and glRotatef: a column-major 4 x 4 matrix.
-function frame_of(code) {
-  const times = (a, b) => Array.from({ length: 16 }, (_, i) =>
-    [0, 1, 2, 3].reduce((sum, k) => sum + a[k * 4 + (i % 4)] * b[Math.floor(i / 4) * 4 + k], 0));
-  let frame = [1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1];
-  for (const [, name, args] of code.matchAll(/(glTranslatef|glRotatef)\((.*)\);/g)) {
-    const v = args.replace(/[[\]]/g, '').replaceAll('−', '-').split(', ').map(Number);
-    if (name === 'glTranslatef') {
-      frame = times(frame, [1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, v[0], v[1], v[2], 1]);
-      continue;
-    }
-    const [angle, x, y, z] = v;
-    const c = Math.cos((angle * Math.PI) / 180);
-    const s = Math.sin((angle * Math.PI) / 180);
-    frame = times(frame, [x * x * (1 - c) + c, y * x * (1 - c) + z * s, x * z * (1 - c) - y * s, 0,
-      x * y * (1 - c) - z * s, y * y * (1 - c) + c, y * z * (1 - c) + x * s, 0,
-      x * z * (1 - c) + y * s, y * z * (1 - c) - x * s, z * z * (1 - c) + c, 0, 0, 0, 0, 1]);
-  }
-  return frame;
-}
-// Where a point of that frame shows on a square canvas `size` pixels wide in projection 0
-// (gluPerspective(90, 1, 0.1, 100): x / -z and y / -z across the window), from its top left.
-function on_screen(frame, point, size) {
-  const [x, y, z] = [0, 1, 2].map((row) =>
-    frame[row] * point[0] + frame[4 + row] * point[1] + frame[8 + row] * point[2] + frame[12 + row]);
-  return [((x / -z + 1) / 2) * size, ((1 - y / -z) / 2) * size];
-}
-const axes_colours = [[255, 0, 0], [0, 255, 0], [0, 0, 255]];
-
-// With the axes on for the calls `code`: the picture with them and without, once each is
-// drawn; then that every pixel that they change lies on one of three lines from the frame's
-// origin to its points (1, 0, 0), (0, 1, 0) and (0, 0, 1), and that along each line, where the
-// picture without them has no pixel of the axis's colour, the picture with them has one (an
-// axis along an edge of a face of its own colour is seen nowhere, but two always are).
-async function expect_axes(page, code, what) {
-  const with_axes = await picture_now(page);
-  await page.click('[data-axes]');
-  const without = await picture_now(page);
-  await page.click('[data-axes]');
-  await shows(page, with_axes, `${what}: the axes on again`);
-  const { width: size, rgba } = with_axes;
-  const frame = frame_of(code);
-  const origin = on_screen(frame, [0, 0, 0], size);
-  const ends = [[1, 0, 0], [0, 1, 0], [0, 0, 1]].map((point) => on_screen(frame, point, size));
-  const colour = (picture, x, y) => [...picture.rgba.subarray((y * size + x) * 4, (y * size + x) * 4 + 3)];
-  const near = (picture, [x, y], wanted, reach) => {
-    for (let dy = -reach; dy <= reach; dy++) {
-      for (let dx = -reach; dx <= reach; dx++) {
-        const got = colour(picture, Math.floor(x) + dx, Math.floor(y) + dy);
-        if (got.every((value, i) => value === wanted[i])) return true;
-      }
-    }
-    return false;
-  };
-  const from_line = ([px, py], [ex, ey]) => {
-    const [dx, dy] = [ex - origin[0], ey - origin[1]];
-    const t = Math.max(0, Math.min(1, ((px - origin[0]) * dx + (py - origin[1]) * dy) / (dx * dx + dy * dy || 1)));
-    return Math.hypot(px - origin[0] - t * dx, py - origin[1] - t * dy);
-  };
-  for (let y = 0; y < size; y++) {
-    for (let x = 0; x < size; x++) {
-      if (colour(with_axes, x, y).join() === colour(without, x, y).join()) continue;
-      const distance = Math.min(...ends.map((end) => from_line([x + 0.5, y + 0.5], end)));
-      assert.ok(distance < 2, `${what}: pixel ${x}, ${y} changed, ${distance.toFixed(1)} px from the axes`);
-    }
-  }
-  const seen_axes = ends.filter((end, axis) => {
-    let seen = 0;
-    for (let t = 0.2; t < 0.95; t += 0.05) {
-      const point = [origin[0] + t * (end[0] - origin[0]), origin[1] + t * (end[1] - origin[1])];
-      if (near(without, point, axes_colours[axis], 2)) continue;
-      seen++;
-      assert.ok(near(with_axes, point, axes_colours[axis], 1), `${what}: axis ${'XYZ'[axis]} at ${point}`);
-    }
-    return seen >= 3;
-  });
-  assert.ok(seen_axes.length >= 2, `${what}: ${seen_axes.length} axes seen over other colours`);
-  return with_axes;
-}
-
-test('the selected pin\'s axes: off at first; on, the frame its gel is drawn in, over the scene, after every key and a lost context; off again, the picture as it was', async () => {
+test('the axes of the shown pin\'s gel: off at first; on, over the scene in the axes\' colours at its origin, after every key and a lost context; off again, the picture as it was', async () => {
   const { page, complaints } = await open_page();
   assert.deepEqual(await page.$eval('[data-axes]', (box) => [box.type, box.checked, box.labels[0].textContent.trim()]),
-    ['checkbox', false, 'Show the selected pin\'s axes']);
+    ['checkbox', false, 'Show the axes of the frame its gel is drawn in']);
+  const origin = () => page.evaluate(() => [...document.querySelectorAll('[data-call]')].at(-1).dataset.matrix)
+    .then((matrix) => matrix.split(' ').map(Number).slice(12, 15));
   for (const name of ['select-turn-move', 'hung-and-moved']) {
-    const [, keys, code] = code_cases.find(([case_name]) => case_name === name);
+    const [, keys] = cases.find(([case_name]) => case_name === name);
     await fresh_page(page);
     await page.keyboard.type(keys);
-    const never = await picture_is(page, name);
+    await picture_is(page, name);
+    const scene = await picture_now(page);
     await page.click('[data-axes]');
-    await expect_axes(page, code, name);
+    await page.evaluate(words_written);
+    // Long enough to see: three lines of at least 60 of the 700 pixels, their edges and letters.
+    assert.ok(expect_overlay(scene, await picture_now(page), await origin(), name) > 600, name);
     await page.click('[data-axes]');
-    await shows(page, never, `${name}, the axes off again`);
+    await shows(page, scene, `${name}, the axes off again`);
   }
   // On, and a key: they follow the pin, moved back by 0.5 along its face's Z.
   await page.click('[data-axes]');
   await page.focus('canvas');
+  const scene = await picture_now(page);
   await page.keyboard.type('-');
-  const [, , hung] = code_cases.find(([name]) => name === 'hung-and-moved');
-  const before = await expect_axes(page, hung.replace('[0.2]', '−0.3'), 'after "-"');
+  await page.evaluate(words_written);
+  const before = await picture_now(page);
+  assert.notDeepEqual(before.rgba, scene.rgba, 'the axes moved with the pin');
   // A lost context, given back: the same picture, the axes over the scene, the scene depth-tested.
   await page.evaluate(() => {
     const canvas = document.querySelector('canvas');
@@ -1075,6 +959,90 @@ test('the selected pin\'s axes: off at first; on, the frame its gel is drawn in,
   await page.evaluate(() => window.lose_context.restoreContext());
   await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Running'));
   await shows(page, before, 'the axes after a lost context');
+  assert.deepEqual(complaints, []);
+  await page.close();
+});
+
+// The page as the tests of what it teaches drive it (teaching.mjs): a tab of its own for each
+// link.
+function teaching_page() {
+  let tab = null;
+  let complaints = [];
+  return {
+    open: async (fragment) => {
+      await tab?.close();
+      ({ page: tab, complaints } = await open_page(laptop, { url: page_url + fragment, started: false }));
+      await tab.waitForFunction(() => document.getElementById('status').textContent.startsWith('Running'));
+      await tab.evaluate(words_written);
+    },
+    run: (fn, ...args) => tab.evaluate(fn, ...args),
+    wait: (expression) => tab.evaluate(expression),
+    click: (selector) => tab.click(selector),
+    press: async (selector, key) => {
+      await tab.focus(selector);
+      await tab.keyboard.press(key);
+    },
+    picture: () => picture_now(tab),
+    shows: (picture, what) => shows(tab, picture, what),
+    picture_is: (name) => picture_is(tab, name),
+    complaints: () => complaints,
+    close: () => tab?.close(),
+  };
+}
+for (const [name, run] of teaching_tests) {
+  test(name, async () => {
+    const page = teaching_page();
+    try {
+      await run(page);
+    } finally {
+      await page.close();
+    }
+  });
+}
+
+test('stepping by keyboard: Up and Down choose the call before and after while the calls have the focus; a key of the program ends it, the focus leaving them does not', async () => {
+  const { page, complaints } = await open_page(laptop, { url: page_url + link_of('nc'), first: 'select-compose' });
+  const scene = await picture_now(page);
+  const chosen = async () => (await page.evaluate(read_calls)).current;
+  await page.focus('[data-call="0"]');
+  await page.keyboard.press('ArrowDown');
+  assert.deepEqual(await chosen(), [0], 'Down with none chosen chooses the first');
+  for (const key of ['ArrowDown', 'ArrowDown', 'ArrowUp']) await page.keyboard.press(key);
+  assert.deepEqual(await chosen(), [1]);
+  assert.equal(await page.evaluate(() => document.activeElement.dataset.call), '1', 'the focus goes with it');
+  await page.focus('canvas');
+  assert.deepEqual(await chosen(), [1], 'the focus leaving the calls keeps the step');
+  const stepped = await picture_now(page);
+  assert.notDeepEqual(stepped.rgba, scene.rgba);
+  await page.keyboard.type('a');
+  assert.deepEqual(await chosen(), [], 'an unassigned key ends it');
+  await shows(page, scene, 'after a key');
+  await page.click('[data-call="3"]');
+  await page.click(key_button('v'));
+  await page.click(key_button('v'));
+  await page.click(key_button('v'));
+  assert.deepEqual(await chosen(), [], 'a key pressed on its button ends it');
+  await shows(page, scene, 'after three "v"');
+  assert.deepEqual(complaints, []);
+  await page.close();
+});
+
+test('after "c" the calls that the hanging added are marked new; after "s" the state line says which gels moved; in the tree only the selected pin\'s words are bold', async () => {
+  const { page, complaints } = await open_page();
+  await page.keyboard.type('nc');
+  await page.evaluate(words_written);
+  const marks = await page.$$eval('[data-call]', (calls) => calls.map((call) => call.hasAttribute('data-new')));
+  assert.deepEqual(marks, [...Array(8).fill(true), ...Array(4).fill(false)], 'the big box\'s pin, face 1\'s frame and the width shift');
+  await page.keyboard.type('+');
+  await page.evaluate(words_written);
+  assert.equal(await page.$$eval('[data-new]', (marked) => marked.length), 0, 'the next key clears them');
+  const bold = await page.$$eval('[data-world] li[data-pin]', (items) => items.flatMap((item) =>
+    (parseInt(getComputedStyle(item.querySelector(':scope > span')).fontWeight) >= 600 ? [item.dataset.pin] : [])));
+  assert.deepEqual(bold, ['box 2 × 2 × 2 at x −10, y 0, z −14.5; pitch 30, yaw 30, roll 90']);
+  await page.keyboard.type('`s');
+  assert.match(await state(page), / s passed the gels one place along the top-level pins, which kept their places: slot 0's pin now places the box 1 × 1 × 1, and slot 1's the box 3 × 3 × 3\.$/);
+  await page.keyboard.type('``s');
+  assert.match(await state(page), / s passes the gels along the top-level pins, and there is only one: nothing moved\.$/);
   assert.deepEqual(complaints, []);
   await page.close();
 });

@@ -31,6 +31,7 @@ export const cases = [
   ['select-previous-turn-back-move', 'nNRRTYY442--'],
   ['pass-along', 'nnrrs'],
   ['compose', 'c'],
+  ['select-compose', 'nc'],
   ['compose-then-move-host', 'cnnYY8866'],
   ['hung-and-moved', '`nc8+'],
 ];

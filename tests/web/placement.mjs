@@ -101,16 +101,16 @@ export const link_written = `(${marks_gone})(['#panel', '#copy-link'])`;
 export const words_written = `(${marks_gone})(['#panel'])`;
 const once_shown = (expression) => `${words_written}.then(() => ${expression})`;
 
-// The calls that place the selected pin's gel, as the page shows them: each part's heading, then
-// its calls indented by two blanks, the values that the last key changed in brackets, then the
-// closing line; or what the page says while no pin is selected. Run in the page.
+// The calls that place the gel of the pin whose calls are shown, as the page shows them: each
+// part's heading, then its calls indented by two blanks, each with the fields it applies after
+// it, the values that the last key changed in brackets, then the closing line; or what the page
+// says while no pin is selected. Run in the page.
 function read_code() {
   const code = document.querySelector('[data-code]');
-  return [...code.querySelectorAll('p, code')].map((element) => element.tagName !== 'CODE'
-    ? element.textContent
-    : `  ${[...element.childNodes].map((node) => (node.nodeType === Node.ELEMENT_NODE &&
-      node.hasAttribute('data-changed') ? `[${node.textContent}]` : node.textContent)).join('')}`)
-    .join('\n');
+  const marked = (element) => [...element.childNodes].map((node) => (node.nodeType !== Node.ELEMENT_NODE
+    ? node.textContent : node.hasAttribute('data-changed') ? `[${node.textContent}]` : marked(node))).join('');
+  return [...code.querySelectorAll('p:not([data-step-words]), [data-call]')].map((element) =>
+    (element.hasAttribute('data-call') ? `  ${marked(element)}` : element.textContent)).join('\n');
 }
 
 // What the page shows, each an expression that resolves once the page has written its words:
@@ -124,15 +124,16 @@ export const everything_shown = once_shown(`({ placement: (${read_placement})(),
   state: document.getElementById('state').textContent,
   numbers: [...document.querySelectorAll('[data-edit]')].map((input) => input.value) })`);
 
-// A top-level pin's four calls, as the placement makes them: the translation, then roll about X,
-// pitch about Y and yaw about Z.
-const placed = (x, y, z, pitch, yaw, roll) => [`  glTranslatef(${x}, ${y}, ${z});`,
-  `  glRotatef(${roll}, 1, 0, 0);`, `  glRotatef(${pitch}, 0, 1, 0);`, `  glRotatef(${yaw}, 0, 0, 1);`];
+// A pin's four calls, as the placement makes them, each with the fields that it applies: the
+// translation, then roll about X, pitch about Y and yaw about Z.
+export const placed = (x, y, z, pitch, yaw, roll) => [`  glTranslatef(${x}, ${y}, ${z}); // x, y, z`,
+  `  glRotatef(${roll}, 1, 0, 0); // roll`, `  glRotatef(${pitch}, 0, 1, 0); // pitch`,
+  `  glRotatef(${yaw}, 0, 0, 1); // yaw`];
 // Face 1's frame of a box of depth D, as a box sets it up: to the back-top-left corner, then a
 // quarter turn about X and a half turn about Z, so that its -Z points up out of the top.
-const top_face = (depth) => [`  glTranslatef(0, 0, −${depth});`, '  glRotatef(90, 1, 0, 0);',
+export const top_face = (depth) => [`  glTranslatef(0, 0, −${depth});`, '  glRotatef(90, 1, 0, 0);',
   '  glRotatef(180, 0, 0, 1);'];
-const code_text = (...lines) => lines.flat().join('\n');
+export const code_text = (...lines) => lines.flat().join('\n');
 
 // Each: a name, the keys typed after start-up, and the calls as read_code gives them, worked
 // out from the program's rules: the pin placement, the face frames of a box, and the shift of a

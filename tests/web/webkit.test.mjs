@@ -10,6 +10,7 @@ import { cases, crop, log_largest, make_native, page_settled, page_url, read_png
 import { expect_dark_colours, read_colours } from './handout.mjs';
 import { code_cases, code_shown, everything_shown, link_cases, link_of, link_written, number_cases, numbers_shown, placement_cases, placement_shown, words_written } from './placement.mjs';
 import { typed_expected, typed_keys, typed_seen, watch_typed_keys } from './typed.mjs';
+import { teaching_tests } from './teaching.mjs';
 import { start_session } from './webdriver.mjs';
 
 const driver = process.env.OSTREL_WEBKIT_DRIVER ?? '/usr/bin/WebKitWebDriver';
@@ -168,10 +169,28 @@ test('WebKitGTK: in a dark colour scheme the words and controls are light on dar
     await dark.set_window(1280, 1000);
     await open_page(page_url + link_of('nrrtttyyyy8866+++'), dark);
     await shown(words_written, dark);
-    await wait_for_picture(() => capture(dark), 'select-turn-move', 'WebKitGTK, dark');
+    await wait_for_picture(() => capture(dark), 'select-turn-move', 'WebKitGTK, dark',
+      () => dark.run_async(`(${page_settled})().then(arguments[arguments.length - 1])`));
     expect_dark_colours('WebKitGTK', await dark.run(`return (${read_colours})()`));
     assert.deepEqual(await dark.run('return window.complaints'), []);
   } finally {
     await dark.end();
   }
 });
+
+// The page as the tests of what it teaches drive it (teaching.mjs).
+const teaching_page = {
+  open: async (fragment) => {
+    await open_page(page_url + fragment);
+    await shown(words_written);
+  },
+  run: (fn, ...args) => browser.run(`return (${fn})(...arguments)`, ...args),
+  wait: (expression) => shown(expression),
+  click: (selector) => browser.click(selector),
+  press: (selector, key) => browser.type(selector, { Escape: '\uE00C' }[key]),
+  picture: () => settled_picture(capture, settle),
+  shows: (picture, what) => wait_for_same_picture(capture, picture, what, settle),
+  picture_is,
+  complaints: () => browser.run('return window.complaints'),
+};
+for (const [name, run] of teaching_tests) test(`WebKitGTK: ${name}`, () => run(teaching_page));

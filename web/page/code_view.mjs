@@ -1,10 +1,15 @@
-// "The calls that place it": the calls that place the selected pin's gel, one element each,
-// from the eye down, as the program makes them (records.mjs), each part headed by what it
-// places. A value that the last key (or batch of keys) changed carries data-changed: marks are
-// made against state.marks_from, the placement before that key. After a key that selects
-// another pin, builds a scene or hangs a pin, the calls differ in their shape from those before
-// it, and nothing is marked. The calls are made afresh when their shape differs from the one
-// shown; only the values whose words change are written.
+// "The calls that place it": the calls that place the gel of the pin whose calls are shown (the
+// selected pin's, or one chosen in the tree), from the eye down, as the program makes them
+// (records.mjs), each part headed by what it places. Each call is a button (stepping.mjs),
+// data-call its place among them, whose text begins with the call as written, with the fields
+// that it applies after it in a pin's own part, and which carries the model-view matrix after it,
+// as the program read it (data-matrix).
+// A value that the last key (or batch of keys) changed carries data-changed: marks are made
+// against state.marks_from, the placement before that key. After a key that selects another pin,
+// builds a scene or hangs a pin, the calls differ in their shape from those before it, and
+// nothing is marked but, after "c", the calls that the hanging put before the pin's own
+// (data-new). The calls are made afresh when their shape differs from the one shown; only the
+// values whose words change are written.
 import { kbd, write_text } from './dom.mjs';
 import { state } from './state.mjs';
 import { drawn_words, number, part_words } from './words.mjs';
@@ -14,15 +19,20 @@ let shown_shape = null;
 let shown_values = [];
 let shown_labels = [];
 let marked = [];
+// The calls' buttons, in order.
+export let shown_calls = [];
 
 export function clear_marks() {
-  marked.forEach((element) => element.removeAttribute('data-changed'));
+  marked.forEach((element) => {
+    element.removeAttribute('data-changed');
+    element.removeAttribute('data-new');
+  });
   marked = [];
 }
 
 function shape_of(placement) {
-  return placement.path.length ? placement.slot + ' ' + placement.parts.map((part) =>
-    part.part + part.calls.map((call) => call.name)).join() : '';
+  return placement.path.length ? placement.drawn + ' ' + placement.slot + ' ' +
+    placement.parts.map((part) => part.part + part.calls.map((call) => call.name)).join() : '';
 }
 
 // The values of the calls, in order.
@@ -30,9 +40,33 @@ function values_of(placement) {
   return placement.parts.flatMap((part) => part.calls.flatMap((call) => call.args));
 }
 
+function make_call(call) {
+  const button = document.createElement('button');
+  button.type = 'button';
+  button.dataset.call = shown_calls.length;
+  const line = document.createElement('code');
+  line.append(call.name + '(');
+  call.args.forEach((value, i) => {
+    const element = document.createElement('span');
+    shown_values.push(element);
+    line.append(i ? ', ' : '', element);
+  });
+  line.append(');');
+  button.append(line);
+  if (call.fields) {
+    const fields = document.createElement('span');
+    fields.className = 'fields';
+    fields.textContent = ' // ' + call.fields.join(', ');
+    button.append(fields);
+  }
+  shown_calls.push(button);
+  return button;
+}
+
 function make_calls(placement) {
   shown_values = [];
   shown_labels = [];
+  shown_calls = [];
   if (!placement.path.length) {
     const hint = document.createElement('p');
     hint.append('No pin is selected. Press ', kbd('n'), ' to select one, and the calls that ' +
@@ -45,19 +79,7 @@ function make_calls(placement) {
     const item = document.createElement('li');
     const label = document.createElement('p');
     shown_labels.push(label);
-    item.append(label);
-    part.calls.forEach((call) => {
-      const line = document.createElement('code');
-      line.dataset.call = '';
-      line.append(call.name + '(');
-      call.args.forEach((value, i) => {
-        const element = document.createElement('span');
-        shown_values.push(element);
-        line.append(i ? ', ' : '', element);
-      });
-      line.append(');');
-      item.append(line);
-    });
+    item.append(label, ...part.calls.map(make_call));
     list.append(item);
   });
   const end = document.createElement('p');
@@ -70,7 +92,11 @@ export function show_code() {
   const path = placement.path;
   const shape = shape_of(placement);
   const from = state.marks_from;
-  const before = from && shape_of(from) == shape ? values_of(from) : [];
+  const same_shape = from && shape_of(from) == shape;
+  const before = same_shape ? values_of(from) : [];
+  // The parts that "c" put before the pin's own, as it hung the pin on a face.
+  const added = !same_shape && from?.path.length && state.marks_key == 'c' &&
+    from.drawn == placement.drawn ? placement.parts.length - from.parts.length : 0;
   clear_marks();
   if (shape != shown_shape) {
     shown_shape = shape;
@@ -78,19 +104,29 @@ export function show_code() {
   }
   if (!path.length) return;
   let i = 0;
+  let c = 0;
   placement.parts.forEach((part, p) => {
     const label = part_words(state.program, state.world, part, path);
     if (shown_labels[p].textContent != label) shown_labels[p].textContent = label;
-    part.calls.forEach((call) => call.args.forEach((value) => {
-      const element = shown_values[i];
-      const words = number(value);
-      if (i < before.length && number(before[i]) != words) {
-        element.setAttribute('data-changed', '');
-        marked.push(element);
+    part.calls.forEach((call) => {
+      const button = shown_calls[c++];
+      const matrix = call.matrix.join(' ');
+      if (button.dataset.matrix != matrix) button.dataset.matrix = matrix;
+      if (p < added) {
+        button.setAttribute('data-new', '');
+        marked.push(button);
       }
-      i++;
-      if (element.textContent != words) write_text(element, words);
-    }));
+      call.args.forEach((value) => {
+        const element = shown_values[i];
+        const words = number(value);
+        if (i < before.length && number(before[i]) != words) {
+          element.setAttribute('data-changed', '');
+          marked.push(element);
+        }
+        i++;
+        if (element.textContent != words) write_text(element, words);
+      });
+    });
   });
   const end = code_panel.querySelector('[data-end]');
   const words = drawn_words(path);

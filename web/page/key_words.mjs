@@ -1,13 +1,15 @@
 // What the keys say they do: each key button's words (beside its cap, and in its accessible
 // name), and the line under the keys, which shows the words of the key last pointed at or
-// focused. While the selected pin hangs on a face, the pin keys act in that face's frame, and
-// say so (words.mjs); at the top level they read as the key map says.
+// focused. A pin key names the axis that it really moves or turns the selected pin's gel along or
+// about, and where that axis points now (axis_words.mjs); its button carries that axis as
+// numbers, data-axis-eye in the eye's frame and, for a pin hung on a face, data-axis-box in its
+// box's. The same words for the turns stand under "What am I looking at?".
+import { axis_of, key_axis_words, turn_axis_words, vector_text } from './axis_words.mjs';
 import { state } from './state.mjs';
-import { key_words } from './words.mjs';
 
 export const key_buttons = document.querySelectorAll('#keys button');
 const line = document.getElementById('key-words');
-let shown_face = 0;
+const turns = document.querySelector('[data-turns]');
 let shown_for = null;
 
 // The line under the keys, for `button`.
@@ -16,22 +18,37 @@ export function show_words_of(button) {
   line.textContent = button.getAttribute('aria-label');
 }
 
-// The face that the selected pin hangs on (from its way down), or 0.
-function face_of_selected(placement) {
-  const path = placement.path;
-  return path.length > 1 ? path[path.length - 1].face : 0;
+// Sets an attribute to `value`, or takes it away for null; only when it changes.
+function set(element, name, value) {
+  if (value === null) {
+    if (element.hasAttribute(name)) element.removeAttribute(name);
+  } else if (element.getAttribute(name) != value) {
+    element.setAttribute(name, value);
+  }
+}
+
+// "For the selected pin: r and R roll it about its X, which points right; …".
+function turns_words(placement) {
+  if (!placement.axes.length) return 'No pin is selected: n selects one, and this says about which axes its keys turn it.';
+  const keys = { roll: 'r and R roll', pitch: 't and T pitch', yaw: 'y and Y yaw' };
+  return 'For the selected pin: ' + Object.entries(keys).map(([field, does]) =>
+    `${does} it ${turn_axis_words(state.program, placement, field)}`).join('; ') + '.';
 }
 
 export function show_key_words() {
-  const face = face_of_selected(state.placement);
-  if (face == shown_face) return;
-  shown_face = face;
+  const placement = state.selected_placement;
   key_buttons.forEach((button) => {
     const key = state.program.keys[button.dataset.key];
     if (!key || !key.field) return;
-    const words = key_words(state.program, key, face);
-    button.setAttribute('aria-label', key.name + ': ' + words);
-    button.querySelector('span').textContent = words;
+    const axis = axis_of(placement, key.field, key.change);
+    set(button, 'data-axis-eye', axis ? vector_text(axis.eye) : null);
+    set(button, 'data-axis-box', axis?.box ? vector_text(axis.box) : null);
+    const words = key_axis_words(state.program, key, placement);
+    set(button, 'aria-label', key.name + ': ' + words);
+    const span = button.querySelector('span');
+    if (span.textContent != words) span.textContent = words;
   });
+  const about = turns_words(placement);
+  if (turns.textContent != about) turns.textContent = about;
   if (shown_for) show_words_of(shown_for);
 }

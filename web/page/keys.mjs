@@ -1,7 +1,8 @@
 // The keys: typed on the picture, typed while a key button has the focus, or pressed on screen.
 // The picture takes the keyboard focus when clicked or tapped. A key typed there has been
 // handled by the program (GLUT's listener comes first, web/glut.js) when the world is read
-// again; one typed while the program starts waits for it. A character typed while a key button
+// again; one typed while the program starts waits for it. Any key of the program ends the
+// stepping through the calls. A character typed while a key button
 // has the focus reaches the program in the same way (Enter and Space press the button);
 // elsewhere on the page typing is the page's. A dead key (the grave accent is one on German,
 // French and Nordic layouts) brings up the hint under the keys.
@@ -9,6 +10,7 @@ import { clear_marks } from './code_view.mjs';
 import { key_buttons, show_words_of } from './key_words.mjs';
 import { state } from './state.mjs';
 import { running_text, say } from './status.mjs';
+import { end_stepping } from './stepping.mjs';
 import { after_key } from './update.mjs';
 
 const canvas = document.getElementById('canvas');
@@ -37,6 +39,7 @@ function typed(event, on_button) {
   } else {
     state.marks_from = null;
     clear_marks();
+    end_stepping();
   }
 }
 canvas.addEventListener('keydown', (event) => typed(event, false));

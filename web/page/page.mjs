@@ -5,4 +5,7 @@
 import './keys.mjs';
 import './number_input.mjs';
 import './tools.mjs';
+import './stepping.mjs';
+import './matrices_view.mjs';
+import './inspect.mjs';
 import './start.mjs';

@@ -1,11 +1,12 @@
 // What the program tells the page through its exports (web/state.cpp): what it is, the world,
-// and how the selected pin's gel is placed, each a record whose fields web/records.h describes;
+// and how a pin's gel is placed, each a record whose fields web/records.h describes;
 // the page reads them by those names. Module.read_record (web/runtime.js) gives the record that
 // an export writes, with every name and value written, in order.
 
 // What the program is: `keys`, its key map by character (each key's `key`, `name` and
 // `words`, and for a pin command the `field` that it steps and by how much, its `change`);
-// `faces`, a box's faces 1 to 6 in their order; and `projections`, the words for each.
+// `faces`, a box's faces 1 to 6 in their order, each with where it looks out of the box; and
+// `projections`, the words for each.
 export function program_of(record) {
   return { ...record, keys: Object.fromEntries(record.keys.map((key) => [key.key, key])) };
 }
@@ -36,6 +37,8 @@ export function read_world(Module, last) {
   return world_of(Module.read_record(Module._ostrel_world), last);
 }
 
-export function read_placement(Module) {
-  return Module.read_record(Module._ostrel_placement).record;
+// The placement of the pin that the drawing comes to `drawn`-th, or of the selected pin for -1:
+// its way down, its calls with their matrices, and its keys' axes.
+export function read_placement(Module, drawn) {
+  return Module.read_record(() => Module._ostrel_placement(drawn)).record;
 }

@@ -10,10 +10,10 @@ import { read_link } from './link.mjs';
 import { step_numbers } from './number_input.mjs';
 import { number_fields } from './numbers_view.mjs';
 import { show } from './output.mjs';
+import { axes_switch, show_overlay } from './overlay.mjs';
 import { read_program, read_world } from './records.mjs';
 import { state } from './state.mjs';
 import { running_text, say } from './status.mjs';
-import { axes_switch, show_axes } from './tools.mjs';
 import { after_key, follow_link, read_placement_now, show_all } from './update.mjs';
 
 const canvas = document.getElementById('canvas');
@@ -74,7 +74,7 @@ window.Module = {
     read_placement_now();
     show_all();
     follow_link();
-    if (axes_switch.checked) show_axes();
+    show_overlay();
     if (window.top === window) canvas.focus({ preventScroll: true });
   }],
   on_graphics_lost: () => {

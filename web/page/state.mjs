@@ -1,6 +1,7 @@
 // The page's state, one object that its modules share: whether the program runs, what it has
-// told the page (its key map, the world, the selected pin's placement), the keys behind the
-// link, and what a key has left for the words to say.
+// told the page (its key map, the world, the placements), the pin whose calls are shown and the
+// call chosen among them, the keys behind the link, and what a key has left for the words to
+// say.
 export const state = {
   // Whether the program runs: until then (its script may still be on its way) keys wait in
   // `queued`, after the link's.
@@ -8,17 +9,26 @@ export const state = {
   ended: false,
   queued: [],
   // What the program is and holds, as it tells the page (records.mjs): its key map and faces,
-  // read once it runs; the world, read again after every key; the selected pin's placement,
-  // read again when the world has changed.
+  // read once it runs; the world, read again after every key; the selected pin's placement, for
+  // the keys' axes, and the placement of the pin whose calls are shown (the same while that is
+  // the selected pin), read again when the world has changed.
   program: null,
   world: null,
-  placement: { path: [], parts: [] },
-  // The placement before the last key (or batch of keys), whose changed values the calls mark;
-  // null after a key that the program has no command for, which clears the marks.
+  selected_placement: { drawn: -1, path: [], parts: [], axes: [] },
+  placement: { drawn: -1, path: [], parts: [], axes: [] },
+  // The pin whose calls are shown, by the place where the drawing comes to it (web/path.h), or
+  // null for the selected pin; and the call chosen while stepping through them, by its place
+  // among them, or null.
+  inspected: null,
+  step: null,
+  // The placement before the last key (or batch of keys), whose changed values the calls mark,
+  // and that key; null after a key that the program has no command for, which clears the marks.
   marks_from: null,
-  // After a pin key with no pin selected, which does nothing, the state line says so, until a
-  // key changes the world.
-  no_selection_hint: false,
+  marks_key: '',
+  // What the state line adds about the last key that changed something, until a key changes
+  // the world again: after a pin key with no pin selected, which does nothing, that it did
+  // nothing; after "s", which gels the pins now carry.
+  hint: '',
   // The keys since the scene was built that changed the world, for the link; the link as the
   // page last made it, and the fragment that the address last got.
   steps: '',

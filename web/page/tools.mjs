@@ -1,18 +1,9 @@
-// The tools beside the picture: the selected pin's axes, the link copied, full screen, and
-// starting again.
+// The tools beside the picture: the link copied, full screen, and starting again.
 import { set_address } from './address.mjs';
 import { now } from './after_frame.mjs';
 import { state } from './state.mjs';
 
 const link_note = document.getElementById('link-note');
-
-// The selected pin's axes, drawn by the program over the scene in the frame of the selected
-// pin's gel while the box is checked (web/axes.cpp).
-export const axes_switch = document.querySelector('[data-axes]');
-export function show_axes() {
-  if (state.running && !state.ended) Module._ostrel_show_axes(axes_switch.checked ? 1 : 0);
-}
-axes_switch.addEventListener('change', show_axes);
 
 // Copying the link, built from the page's own record of the keys. Where the page has no address
 // of its own (in a frame made from its text) that is only the fragment, to add to the address of

@@ -9,9 +9,11 @@ export function each_pin(pins, act) {
   });
 }
 
-// The tree's shape, as a text: each pin a character, which is selected, and what hangs on each
-// face of a box. While it stays, the page rewrites only the words that changed.
-export function shape_of(pins) {
-  return pins.map((pin) => (pin.selected ? '*' : '.') +
-    (pin.faces ? '(' + pin.faces.map(shape_of).join('|') + ')' : '')).join();
+// The tree's shape, as a text: each pin a character, which is selected (unless `selection` is
+// false), and what hangs on each face of a box. While it stays, the page rewrites only the words
+// that changed; while it stays but for the selection, each pin keeps its place in the drawing's
+// order.
+export function shape_of(pins, selection = true) {
+  return pins.map((pin) => (selection && pin.selected ? '*' : '.') + (pin.faces
+    ? '(' + pin.faces.map((face) => shape_of(face, selection)).join('|') + ')' : '')).join();
 }

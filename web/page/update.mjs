@@ -1,8 +1,10 @@
 // After a key, or a batch of keys: the world is read again, and what the link and the words
 // need to know of this key in particular is noted at once (whether it changed the world, the
-// placement before it, whether it was a pin key with nothing to act on); the rest is written
-// after the frame that shows the key (after_frame.mjs): the words, the tree, the calls, the
-// numbers, the keys' words and the link. The state line, a live region, thus changes at most
+// placement before it, whether it was a pin key with nothing to act on, which gels "s" passed
+// along); a key ends the stepping through the calls, and one that changes which pins hang where
+// brings the calls back to the selected pin's; the rest is written after the frame that shows
+// the key (after_frame.mjs): the words, the tree, the calls and their matrices, the numbers, the
+// keys' words and the link. The state line, a live region, thus changes at most
 // once a frame: once for each key that changes what it says when keys come one at a time, once
 // for the burst when several come within one frame.
 import { write_link } from './address.mjs';
@@ -10,29 +12,39 @@ import { after_frame } from './after_frame.mjs';
 import { show_code } from './code_view.mjs';
 import { show_key_words } from './key_words.mjs';
 import { link_of, max_keys } from './link.mjs';
+import { show_matrices } from './matrices_view.mjs';
 import { show_numbers } from './numbers_view.mjs';
+import { show_overlay } from './overlay.mjs';
 import { is_pin_key, read_placement, read_world } from './records.mjs';
 import { state } from './state.mjs';
 import { show_state } from './state_line.mjs';
+import { end_stepping } from './stepping.mjs';
+import { shape_of } from './tree.mjs';
 import { show_world } from './tree_view.mjs';
-import { grouped } from './words.mjs';
+import { grouped, no_selection_words, passed_words } from './words.mjs';
 
 const link_note = document.getElementById('link-note');
 let placement_world = null;
+let placement_inspected = null;
 
-// The selected pin's placement, read again when the world has changed.
+// The selected pin's placement, and that of the pin whose calls are shown, read again when the
+// world or that pin has changed.
 export function read_placement_now() {
-  if (placement_world == state.world) return;
+  if (placement_world == state.world && placement_inspected === state.inspected) return;
   placement_world = state.world;
-  state.placement = read_placement(Module);
+  placement_inspected = state.inspected;
+  state.selected_placement = read_placement(Module, -1);
+  state.placement = state.inspected === null ? state.selected_placement
+    : read_placement(Module, state.inspected);
 }
 
 // Everything beside the picture, once the world has been read again: the placement in words,
-// the state line, the placement as code, the keys' words and the numbers.
+// the state line, the placement as code with its matrices, the keys' words and the numbers.
 export function show_all() {
   show_world();
   show_state();
   show_code();
+  show_matrices();
   show_key_words();
   show_numbers();
 }
@@ -73,10 +85,17 @@ export function after_key(keys, replaying) {
     state.steps += keys;
   }
   if (replaying) return;
+  end_stepping();
+  if (state.inspected !== null && shape_of(last.pins, false) != shape_of(state.world.pins, false)) {
+    state.inspected = null;
+    show_overlay();
+  }
   read_placement_now();
   state.marks_from = from;
-  if (is_pin_key(state.program, keys) && !state.world.selected_pin) state.no_selection_hint = true;
-  else if (changed) state.no_selection_hint = false;
+  state.marks_key = keys;
+  if (is_pin_key(state.program, keys) && !state.world.selected_pin) state.hint = no_selection_words;
+  else if (keys == 's') state.hint = passed_words(state.world);
+  else if (changed) state.hint = '';
   state.words_asked = true;
   after_frame(write_words);
 }

@@ -1,5 +1,5 @@
 // The placement in words: numbers as the page shows them, the gels, the pins, the scene, where
-// the selected pin hangs, and what each part of its placement is for. Plain functions of what
+// the selected pin hangs, what "s" did, and what each part of a placement is for. Plain functions of what
 // the program told the page (records.mjs), with no page around them.
 
 // A number rounded to 0.01, the precision that the page shows everywhere.
@@ -41,15 +41,29 @@ export function scene_words(program, world) {
     `${program.projections[world.projection]}).`;
 }
 
+// A top-level pin's gel as the picture's words name it: with the pins on its faces, if any.
+function carried_words(pin) {
+  const hanging = (pin.faces || []).reduce((sum, face) => sum + face.length, 0);
+  return gel_words(pin) + (hanging ? ` with ${hanging} pin${hanging > 1 ? 's' : ''} on its faces` : '');
+}
+
 // The picture as a screen reader hears it: the scene and what stands at the top level.
 export function picture_words(program, world) {
-  const pins = world.pins.map((pin) => {
-    const hanging = (pin.faces || []).reduce((sum, face) => sum + face.length, 0);
-    return gel_words(pin) + (hanging ? ` with ${hanging} pin${hanging > 1 ? 's' : ''} on its faces`
-      : '');
-  });
+  const pins = world.pins.map(carried_words);
   return scene_words(program, world) + ' ' +
     (pins.length ? 'At the top level: ' + pins.join('; ') : 'Nothing') + '.';
+}
+
+// After "s", which passes the gels along the top-level pins: which gel each pin places now.
+export function passed_words(world) {
+  const pins = world.pins;
+  if (pins.length < 2) {
+    return ' s passes the gels along the top-level pins, and there is only one: nothing moved.';
+  }
+  const now = pins.map((pin, slot) => `slot ${slot}'s ${slot ? '' : 'pin now places '}the ` +
+    carried_words(pin));
+  return ' s passed the gels one place along the top-level pins, which kept their places: ' +
+    `${now.slice(0, -1).join(', ')}, and ${now[now.length - 1]}.`;
 }
 
 // Where the selected pin hangs when it is not at the top level (after "c"): ", now on face 1
@@ -77,7 +91,7 @@ export function selected_words(program, world) {
 export const no_selection_words = ' That key moves or turns the selected pin, and no pin is ' +
   'selected: n selects one.';
 
-// What a part of the selected pin's placement is for, in the way down to it, `path`.
+// What a part of a pin's placement is for, in the way down to the pin, `path`.
 export function part_words(program, world, part, path) {
   const pin = path[part.pin];
   if (part.part == 'face frame') {
@@ -87,7 +101,7 @@ export function part_words(program, world, part, path) {
     return 'The width shift, back over the face by the width of the ' + gel_words(pin) + ':';
   }
   const on_face = 'on face ' + pin.face + ' of that box';
-  const who = part.pin == path.length - 1
+  const who = part.pin == path.length - 1 && pin.selected
     ? 'The selected pin (slot ' + world.slot + (pin.slot >= 0 ? '' : ', now ' + on_face) + ')'
     : 'The pin ' + (pin.slot >= 0 ? 'of slot ' + pin.slot : on_face);
   return who + ', which places the ' + gel_words(pin) + ':';
@@ -97,15 +111,4 @@ export function part_words(program, world, part, path) {
 export function drawn_words(path) {
   return 'Then the ' + gel_words(path[path.length - 1]) + ' draws itself in the frame that ' +
     'these calls make.';
-}
-
-// What a key does while the selected pin hangs on face `face` (0 at the top level): a pin key
-// acts in that face's frame, so a move key says along which of its axes, and a turn key says
-// the frame too; any other key, and every key at the top level, as the key map says.
-export function key_words(program, key, face) {
-  if (!face || !key.field) return key.words;
-  const frame = ` in the frame of ${face_words(program, face)} of its box`;
-  if (!['x', 'y', 'z'].includes(key.field)) return key.words + frame;
-  return 'move the selected pin ' + number(Math.abs(key.change)) + ' along ' +
-    (key.change < 0 ? '\u2212' : '+') + key.field.toUpperCase() + frame;
 }

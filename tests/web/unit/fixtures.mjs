@@ -22,10 +22,11 @@ export const program = program_of({
     key('-', 'minus', 'move the selected pin away from the eye by 0.5', 'z', -0.5),
     key('`', 'grave accent', 'build the next scene afresh'),
   ],
-  faces: [['top', 'green', [0, 1, 0]], ['front', 'red', [1, 0, 0]], ['bottom', 'orange', [1, 0.5, 0]],
-    ['back', 'yellow', [1, 1, 0]], ['left', 'blue', [0, 0, 1]], ['right', 'magenta', [1, 0, 1]]]
-    .map(([name, colour_name, colour]) => ({ name, colour_name, colour })),
-  projections: ['perspective', 'orthographic', 'perspective from 10 units away'],
+  faces: [['top', 'green', [0, 1, 0], [0, 1, 0]], ['front', 'red', [1, 0, 0], [0, 0, 1]],
+    ['bottom', 'orange', [1, 0.5, 0], [0, -1, 0]], ['back', 'yellow', [1, 1, 0], [0, 0, -1]],
+    ['left', 'blue', [0, 0, 1], [-1, 0, 0]], ['right', 'magenta', [1, 0, 1], [1, 0, 0]]]
+    .map(([name, colour_name, colour, outward]) => ({ name, colour_name, colour, outward })),
+  projections: ['perspective', 'orthographic', 'perspective with the near plane 10 units from the eye'],
 });
 
 export const pin = (x, y, z, pitch, yaw, roll, gel, more = {}) =>
@@ -59,4 +60,21 @@ export function scene_1_hung() {
   const { faces: none, ...own } = hung;
   return { scene: 1, projection: 0, slot: 1,
     pins: [pin(-10, 0, -15, 30, 30, 90, box(3, 3, 3, faces), { slot: 0 })], selected_pin: own };
+}
+
+// A pin's placement as the program records it, for its own part only: its four calls with the
+// fields they apply (no matrices), and its keys' axes, `eye` (and `box` for a pin on face
+// `face`) each by field for the positive step, the negative step's the opposite.
+export function placement_of({ at = [0, 0, -10], roll = 0, pitch = 0, yaw = 0, eye, box, face = 0 }) {
+  const call = (name, args, fields) => ({ name, args, fields, matrix: [] });
+  const calls = [call('glTranslatef', at, ['x', 'y', 'z']), call('glRotatef', [roll, 1, 0, 0], ['roll']),
+    call('glRotatef', [pitch, 0, 1, 0], ['pitch']), call('glRotatef', [yaw, 0, 0, 1], ['yaw'])];
+  const minus = (vector) => vector.map((part) => -part);
+  const axes = Object.keys(eye).flatMap((field) => [1, -1].map((sign) => ({
+    field, change: sign * (['x', 'y', 'z'].includes(field) ? 0.5 : 2.5),
+    eye: sign > 0 ? eye[field] : minus(eye[field]),
+    ...(box ? { box: sign > 0 ? box[field] : minus(box[field]) } : {}),
+  })));
+  const path = face ? [{ face: 0 }, { face }] : [{ face: 0 }];
+  return { drawn: -1, path, parts: [{ part: 'pin', pin: path.length - 1, calls }], axes };
 }

@@ -11,6 +11,8 @@ test('the shape shows each pin, which is selected, and what hangs on each face',
   assert.equal(shape_of(scene_0().pins), `${big},.(|||||)`);
   assert.equal(shape_of(scene_0({ selected_slot: 1 }).pins), `${big},*(|||||)`);
   assert.equal(shape_of(scene_1_hung().pins), '.(*(|||||)|||||)');
+  // Without the selection: which pins hang where, by which each keeps its place in the order.
+  assert.equal(shape_of(scene_0({ selected_slot: 1 }).pins, false), shape_of(scene_0().pins));
 });
 
 test('worlds that differ in what the tree shows differ in shape', () => {

@@ -2,7 +2,7 @@
 // pins, where the selected pin hangs, the parts of its placement and the keys' words on a face.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { face_words, key_words, part_words, picture_words, pin_words, scene_words, selected_words } from '../../../web/page/words.mjs';
+import { face_words, part_words, passed_words, picture_words, pin_words, scene_words, selected_words } from '../../../web/page/words.mjs';
 import { box, label, pin, program, scene_0, scene_1_hung } from './fixtures.mjs';
 
 test('every face and every projection in words, as the program names them', () => {
@@ -10,7 +10,7 @@ test('every face and every projection in words, as the program names them', () =
     'face 2 (front)', 'face 3 (bottom)', 'face 4 (back)', 'face 5 (left)', 'face 6 (right)']);
   assert.deepEqual([0, 1, 2].map((projection) => scene_words(program, { scene: 3, projection })), [
     'Scene 3, projection 0 (perspective).', 'Scene 3, projection 1 (orthographic).',
-    'Scene 3, projection 2 (perspective from 10 units away).']);
+    'Scene 3, projection 2 (perspective with the near plane 10 units from the eye).']);
 });
 
 test('a pin in words: its gel, its position and its angles, rounded, with a reader\'s minus', () => {
@@ -34,7 +34,7 @@ test('the selected pin in words: at the top level, hung on a face, or none', () 
     'Scene 0, projection 0 (perspective). Nothing.');
 });
 
-test('each part of a hung pin\'s placement says what it places', () => {
+test('each part of a hung pin\'s placement says what it places, the selected pin\'s or another', () => {
   const world = scene_1_hung();
   const path = [{ ...world.pins[0], face: 0 }, { ...world.selected_pin, face: 1 }];
   const parts = [['pin', 0], ['face frame', 1], ['width shift', 1], ['pin', 1]]
@@ -45,16 +45,16 @@ test('each part of a hung pin\'s placement says what it places', () => {
     'The width shift, back over the face by the width of the box 1 × 1 × 1:',
     'The selected pin (slot 1, now on face 1 of that box), which places the box 1 × 1 × 1:',
   ]);
+  path[1].selected = false;
+  assert.equal(part_words(program, world, { part: 'pin', pin: 1 }, path),
+    'The pin on face 1 of that box, which places the box 1 × 1 × 1:');
 });
 
-test('on a face, the pin keys say the face\'s frame; other keys, and every key at the top level, as the key map says', () => {
-  const cases = [
-    ['8', 1, 'move the selected pin 0.5 along +Y in the frame of face 1 (top) of its box'],
-    ['2', 4, 'move the selected pin 0.5 along −Y in the frame of face 4 (back) of its box'],
-    ['-', 6, 'move the selected pin 0.5 along −Z in the frame of face 6 (right) of its box'],
-    ['R', 1, 'roll the selected pin back 2.5 degrees about X in the frame of face 1 (top) of its box'],
-    ['8', 0, 'move the selected pin up by 0.5'],
-    ['n', 1, 'select the next top-level pin'],
-  ];
-  for (const [key, face, words] of cases) assert.equal(key_words(program, program.keys[key], face), words);
+test('after "s", which gel each top-level pin places now, or that there was only one', () => {
+  const passed = { ...scene_0(), pins: [...scene_0().pins].reverse() };
+  assert.equal(passed_words(passed), ' s passed the gels one place along the top-level pins, which ' +
+    'kept their places: slot 0\'s pin now places the box 2 × 2 × 2, and slot 1\'s the box 3 × 3 × 3 ' +
+    'with 6 pins on its faces.');
+  assert.equal(passed_words({ ...scene_0(), pins: [pin(0, 0, -15, 0, 0, 0, label('This is Text'))] }),
+    ' s passes the gels along the top-level pins, and there is only one: nothing moved.');
 });

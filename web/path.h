@@ -1,6 +1,6 @@
-// Where the selected pin's gel is drawn, for the web page: the way down to it from the top
-// level, and the calls that place a gel at the end of that way, made by the drawing's own
-// functions, so that what the page shows and draws over is that very frame.
+// Where a pin's gel is drawn, for the web page: the way down to the pin from the top level, and
+// the calls that place a gel at the end of that way, made by the drawing's own functions, so
+// that what the page shows and draws over is that very frame.
 #pragma once
 
 #include <cstddef>
@@ -14,9 +14,14 @@ struct Hung {
     int face;
 };
 
-// From a top-level pin down to the selected pin, the first time that the drawing's walk comes
-// to it; empty while no pin is selected, and where the selected pin is not drawn.
-std::vector<Hung> path_to_selected();
+// The pins in the order that the drawing comes to them: the top-level pins in slot order, each
+// followed by the pins on its box's faces, face by face, depth first, as the world's record
+// lists them. A pin on several faces comes once for each.
+//
+// The way down to the pin that the drawing comes to `drawn`-th, from 0; with `drawn` -1, to the
+// selected pin, the first time that the drawing comes to it. Empty where there is no such pin,
+// while no pin is selected, and where the selected pin is not drawn.
+std::vector<Hung> path_to(int drawn);
 
 // The parts of a placement along a path, in the order in which they are applied.
 enum class Part { pin, face_frame, width_shift };

@@ -1,5 +1,5 @@
-// The way down to the selected pin, and the placement along it, from the drawing's functions.
-#include "web/selected_frame.h"
+// The way down to a pin, and the placement along it, from the drawing's functions.
+#include "web/path.h"
 
 #include "scene/box.h"
 #include "scene/pin.h"
@@ -7,15 +7,16 @@
 
 namespace {
 
-// Walks the pins under `pin` as Box::draw_self does, keeping the way to the selected pin in
-// `path`; true once it is found. The attachments form no cycle, so the walk ends.
-bool find_selected(const Pin& pin, int face, std::vector<Hung>& path) {
+// Walks `pin` and the pins under it as the drawing does, keeping the way down in `path` and
+// counting the pins in `left` down to the one asked for (-1 asks for the selected pin); true
+// once it is found. The attachments form no cycle, so the walk ends.
+bool find(const Pin& pin, int face, int& left, std::vector<Hung>& path) {
     path.push_back({&pin, face});
-    if (&pin == selected) return true;
+    if (left == -1 ? &pin == selected : left-- == 0) return true;
     if (const auto* box = dynamic_cast<const Box*>(pin.get_gel())) {
         for (int next_face = 1; next_face <= Box::faces; ++next_face) {
             for (int i = 0; i < box->get_face_count(next_face); ++i) {
-                if (find_selected(*box->get_face_pin(next_face, i), next_face, path)) return true;
+                if (find(*box->get_face_pin(next_face, i), next_face, left, path)) return true;
             }
         }
     }
@@ -25,11 +26,12 @@ bool find_selected(const Pin& pin, int face, std::vector<Hung>& path) {
 
 }  // namespace
 
-std::vector<Hung> path_to_selected() {
+std::vector<Hung> path_to(int drawn) {
     std::vector<Hung> path;
-    if (number_of_selected == 0) return path;
+    if (drawn < -1 || (drawn == -1 && number_of_selected == 0)) return path;
+    int left = drawn;
     for (int slot = 0; slot < number_of_pins; ++slot) {
-        if (find_selected(*pins[slot], 0, path)) break;
+        if (find(*pins[slot], 0, left, path)) break;
     }
     return path;
 }

@@ -1,6 +1,6 @@
-// The web page's way down to the selected pin and the placement along it: the same calls, in
-// the same order, as the drawing makes before it draws the selected pin's gel.
-#include "web/selected_frame.h"
+// The web page's way down to a pin and the placement along it: the same calls, in the same
+// order, as the drawing makes before it draws that pin's gel.
+#include "web/path.h"
 
 #include <string>
 #include <vector>
@@ -55,9 +55,9 @@ struct Case {
 
 const Part pin = Part::pin, face = Part::face_frame, shift = Part::width_shift;
 
-class SelectedFrame : public testing::TestWithParam<Case> {};
+class PathTo : public testing::TestWithParam<Case> {};
 
-TEST_P(SelectedFrame, IsWhereTheDrawingDrawsTheSelectedGel) {
+TEST_P(PathTo, IsWhereTheDrawingDrawsTheSelectedGel) {
     build_scene(GetParam().scene);
     for (const char* key = GetParam().keys; *key != '\0'; ++key) keyboard(*key, 0, 0);
     Gel* own = selected->get_gel();
@@ -71,13 +71,13 @@ TEST_P(SelectedFrame, IsWhereTheDrawingDrawsTheSelectedGel) {
 
     recorded_gl::reset();
     parts.clear();
-    place_along(path_to_selected(), note);
+    place_along(path_to(-1), note);
     EXPECT_EQ(actual_calls(), drawn);
     EXPECT_EQ(parts, GetParam().parts);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Scenes, SelectedFrame,
+    Scenes, PathTo,
     testing::Values(
         Case{"TurnedBoxAtTheTop", 0, "nrt+", {{pin, 0}}},
         Case{"BigBoxWithItsUnitBoxes", 0, "nn", {{pin, 0}}},
@@ -86,7 +86,35 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"BigBoxHungOnTheTurnedBox", 0, "snc", {{pin, 0}, {face, 1}, {shift, 1}, {pin, 1}}}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
-TEST(SelectedFrame, GoesDownThroughEveryBoxAbove) {
+// Every pin as the drawing comes to it, by its place in the drawing's order: scene 0 after "c"
+// holds the unit box's one pin six times and the turned box after it on the top face, and scene
+// 4 a label on a face. A gel's drawing begins with its quads or, for a label, its scale.
+TEST(PathTo, EachPinAsTheDrawingComesToIt) {
+    for (const auto& [scene, keys] : {std::pair{0, "c"}, std::pair{4, ""}}) {
+        build_scene(scene);
+        for (const char* key = keys; *key != '\0'; ++key) keyboard(*key, 0, 0);
+        recorded_gl::reset();
+        draw_gels();
+        std::vector<Calls> drawn;
+        const auto& calls = recorded_gl::calls();
+        for (size_t i = 0; i < calls.size(); ++i) {
+            if (calls[i].name == "glBegin" || calls[i].name == "glScalef") {
+                drawn.push_back(placement_in_force(i));
+            }
+        }
+        ASSERT_EQ(drawn.size(), scene == 0 ? 8u : 2u);
+        for (size_t d = 0; d < drawn.size(); ++d) {
+            recorded_gl::reset();
+            place_along(path_to(static_cast<int>(d)));
+            EXPECT_EQ(actual_calls(), drawn[d]) << "scene " << scene << ", pin " << d;
+        }
+        EXPECT_TRUE(path_to(static_cast<int>(drawn.size())).empty());
+        EXPECT_TRUE(path_to(-2).empty());
+    }
+    build_scene(0);
+}
+
+TEST(PathTo, GoesDownThroughEveryBoxAbove) {
     build_scene(5);
     Box top(3, 3, 3), middle(2, 2, 2), bottom(1, 1, 1);
     Pin bottom_pin(0.5f, 0, 0, 10, 20, 30, &bottom);
@@ -98,7 +126,7 @@ TEST(SelectedFrame, GoesDownThroughEveryBoxAbove) {
     number_of_pins = 1;
     selected = &bottom_pin;
     number_of_selected = 1;
-    const std::vector<Hung> path = path_to_selected();
+    const std::vector<Hung> path = path_to(-1);
     ASSERT_EQ(path.size(), 3u);
     EXPECT_EQ(path[1].pin, &middle_pin);
     EXPECT_EQ(path[1].face, 3);
@@ -116,14 +144,14 @@ TEST(SelectedFrame, GoesDownThroughEveryBoxAbove) {
     build_scene(0);  // nothing left pointing at the pins of this test
 }
 
-TEST(SelectedFrame, NoWayDownWhileNothingIsSelected) {
+TEST(PathTo, NoWayDownWhileNothingIsSelected) {
     build_scene(0);
-    EXPECT_TRUE(path_to_selected().empty());
+    EXPECT_TRUE(path_to(-1).empty());
     keyboard('n', 0, 0);
     keyboard('`', 0, 0);  // a new scene, and the selection is gone
-    EXPECT_TRUE(path_to_selected().empty());
+    EXPECT_TRUE(path_to(-1).empty());
     recorded_gl::reset();
-    place_along(path_to_selected());
+    place_along(path_to(-1));
     EXPECT_TRUE(recorded_gl::calls().empty());
     build_scene(0);
 }
