@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "recorded_gl.h"
+#include "scene/box.h"
 #include "scene/gel.h"
+#include "scene/pin.h"
 #include "shell/frame.h"
 #include "world/scenes.h"
 #include "world/world.h"
@@ -99,4 +101,28 @@ public:
 
 private:
     float width;
+};
+
+// A world two levels deep, in place of a scene: a pin with roll 90 on face 6 (right) of a
+// 2 x 2 x 2 box that hangs on face 3 (bottom) of a 3 x 3 x 3 box, whose pin, yawed 90, is the one
+// top-level pin; the deepest pin is selected. Scene 0 is built again once it goes, so that
+// nothing is left pointing at its pins.
+struct NestedBoxes {
+    Box top{3, 3, 3}, middle{2, 2, 2}, bottom{1, 1, 1};
+    Pin bottom_pin{0.5f, 0, 0, 0, 0, 90, &bottom};
+    Pin middle_pin{0, 1, 0, &middle};
+    Pin top_pin{0, 0, -10, 0, 90, 0, &top};
+
+    NestedBoxes() {
+        build_scene(5);
+        middle.add_to_face(&bottom_pin, 6);
+        top.add_to_face(&middle_pin, 3);
+        pins[0] = &top_pin;
+        number_of_pins = 1;
+        selected = &bottom_pin;
+        number_of_selected = 1;
+    }
+    ~NestedBoxes() { build_scene(0); }
+    NestedBoxes(const NestedBoxes&) = delete;
+    NestedBoxes& operator=(const NestedBoxes&) = delete;
 };

@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "helpers.h"
-#include "scene/box.h"
-#include "scene/pin.h"
 #include "shell/keyboard.h"
 
 namespace {
@@ -115,20 +113,10 @@ TEST(PathTo, EachPinAsTheDrawingComesToIt) {
 }
 
 TEST(PathTo, GoesDownThroughEveryBoxAbove) {
-    build_scene(5);
-    Box top(3, 3, 3), middle(2, 2, 2), bottom(1, 1, 1);
-    Pin bottom_pin(0.5f, 0, 0, 10, 20, 30, &bottom);
-    Pin middle_pin(0, 1, 0, &middle);
-    Pin top_pin(0, 0, -10, 0, 45, 0, &top);
-    middle.add_to_face(&bottom_pin, 6);
-    top.add_to_face(&middle_pin, 3);
-    pins[0] = &top_pin;
-    number_of_pins = 1;
-    selected = &bottom_pin;
-    number_of_selected = 1;
+    const NestedBoxes world;
     const std::vector<Hung> path = path_to(-1);
     ASSERT_EQ(path.size(), 3u);
-    EXPECT_EQ(path[1].pin, &middle_pin);
+    EXPECT_EQ(path[1].pin, &world.middle_pin);
     EXPECT_EQ(path[1].face, 3);
     EXPECT_EQ(path[2].face, 6);
     parts.clear();
@@ -141,7 +129,6 @@ TEST(PathTo, GoesDownThroughEveryBoxAbove) {
     const Calls calls = actual_calls();
     ASSERT_EQ(calls.size(), 4u + 3 + 1 + 4 + 2 + 1 + 4);  // the bottom face's frame is three calls
     EXPECT_EQ(calls[14], (Calls::value_type{"glTranslatef", {-1, 0, 0}}));
-    build_scene(0);  // nothing left pointing at the pins of this test
 }
 
 TEST(PathTo, NoWayDownWhileNothingIsSelected) {

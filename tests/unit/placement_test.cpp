@@ -8,9 +8,7 @@
 #include <vector>
 
 #include "helpers.h"
-#include "scene/box.h"
 #include "scene/gl.h"
-#include "scene/pin.h"
 #include "shell/keyboard.h"
 #include "world/commands.h"
 
@@ -76,28 +74,17 @@ TEST(StepAxes, APinOnFace1) {
     expect_axes(step_axes(walk_placement(path_to(-1))), box, &box);
 }
 
-// Two levels deep: a pin with roll 90 on face 6 (right) of a box that hangs on face 3 (bottom)
-// of a box yawed 90. In its own face's frame the roll leaves X, Y and Z at X, Z and -Y for the
-// roll, pitch and yaw. Face 6's X, Y and Z are the middle box's Z, Y and -X: (a, b, c) is
-// (-c, b, a) there. The middle box stands unturned in face 3's frame, whose X, Y and Z are the
-// top box's -X, Z and Y: (a, b, c) is (-a, c, b) there. The yaw of 90 of the top box takes
-// (a, b, c) to (-b, a, c) in the eye's frame.
+// Two levels deep (NestedBoxes): a pin with roll 90 on face 6 (right) of a box that hangs on
+// face 3 (bottom) of a box yawed 90. In its own face's frame the roll leaves X, Y and Z at X, Z
+// and -Y for the roll, pitch and yaw. Face 6's X, Y and Z are the middle box's Z, Y and -X:
+// (a, b, c) is (-c, b, a) there. The middle box stands unturned in face 3's frame, whose X, Y and
+// Z are the top box's -X, Z and Y: (a, b, c) is (-a, c, b) there. The yaw of 90 of the top box
+// takes (a, b, c) to (-b, a, c) in the eye's frame.
 TEST(StepAxes, TwoLevelsDeep) {
-    build_scene(5);
-    Box top(3, 3, 3), middle(2, 2, 2), bottom(1, 1, 1);
-    Pin bottom_pin(0.5f, 0, 0, 0, 0, 90, &bottom);
-    Pin middle_pin(0, 1, 0, &middle);
-    Pin top_pin(0, 0, -10, 0, 90, 0, &top);
-    middle.add_to_face(&bottom_pin, 6);
-    top.add_to_face(&middle_pin, 3);
-    pins[0] = &top_pin;
-    number_of_pins = 1;
-    selected = &bottom_pin;
-    number_of_selected = 1;
+    const NestedBoxes world;
     const FieldAxes box{{0, 0, 1}, {0, 1, 0}, {-1, 0, 0}, {0, 0, 1}, {-1, 0, 0}, {0, -1, 0}};
     const FieldAxes eye{{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}, {-1, 0, 0}, {0, 1, 0}, {0, 0, -1}};
     expect_axes(step_axes(walk_placement(path_to(-1))), eye, &box);
-    build_scene(0);  // nothing left pointing at the pins of this test
 }
 
 // GL's own matrices for the two calls, column-major.
@@ -118,7 +105,8 @@ recorded_gl::Matrix matrix_of(const Step& step) {
     }
     const double length = std::hypot(a[1], a[2], a[3]);
     const double x = a[1] / length, y = a[2] / length, z = a[3] / length;
-    const double c = std::cos(a[0] * M_PI / 180), s = std::sin(a[0] * M_PI / 180), t = 1 - c;
+    const double radians = a[0] * std::acos(-1.0) / 180;
+    const double c = std::cos(radians), s = std::sin(radians), t = 1 - c;
     return {x * x * t + c,
             y * x * t + z * s,
             x * z * t - y * s,
