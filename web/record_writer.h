@@ -12,6 +12,8 @@ void record_begin(const char* name, int list);
 void record_end();
 // A field of the object that is open, or, with `name` null, an item of the list that is open.
 void record_number(const char* name, double value);
+// A list of `count` numbers as the field `name`, written at once.
+void record_numbers(const char* name, const double* values, int count);
 void record_boolean(const char* name, int value);
 void record_text(const char* name, const char* value);
 }

@@ -1,6 +1,8 @@
 // The records that the web page reads from the program (records.h).
 #include "web/records.h"
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 #include "scene/box.h"
@@ -78,9 +80,7 @@ const char* part_name(Part part) {
 }
 
 void put_vector(const char* name, const Vector& vector) {
-    begin_list(name);
-    for (double part : vector) put(nullptr, part);
-    end();
+    record_numbers(name, vector.data(), static_cast<int>(vector.size()));
 }
 
 // Where a face looks out of the box, in the box's frame: along the axis on which its quad's
@@ -118,9 +118,9 @@ void put_parts(const std::vector<Step>& steps) {
         begin_list("args");
         for (int a = 0; a < step.arg_count; ++a) put(nullptr, step.args[a]);
         end();
-        begin_list("matrix");
-        for (float value : step.matrix) put(nullptr, value);
-        end();
+        std::array<double, 16> matrix{};
+        std::copy(step.matrix.begin(), step.matrix.end(), matrix.begin());
+        record_numbers("matrix", matrix.data(), static_cast<int>(matrix.size()));
         if (step.fields != nullptr) {
             begin_list("fields");
             for (int f = 0; f < 3 && step.fields[f] != nullptr; ++f)

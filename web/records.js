@@ -40,6 +40,18 @@ var page_records = {
     records.put(name, value, value);
   },
 
+  record_numbers__deps: ['$records'],
+  record_numbers: function(name, values, count) {
+    var list = [];
+    records.put(name, list, '[');
+    for (var i = 0; i < count; i++) {
+      var value = HEAPF64[(values >> 3) + i];
+      list.push(value);
+      records.written.push(value);
+    }
+    records.written.push(']');
+  },
+
   record_boolean__deps: ['$records'],
   record_boolean: function(name, value) {
     records.put(name, value != 0, value != 0);

@@ -73,6 +73,11 @@ void record_begin(const char* name, int list) {
 }
 void record_end() { open.pop_back(); }
 void record_number(const char* name, double value) { note(name, number(value)); }
+void record_numbers(const char* name, const double* values, int count) {
+    record_begin(name, 1);
+    for (int i = 0; i < count; ++i) record_number(nullptr, values[i]);
+    record_end();
+}
 void record_boolean(const char* name, int value) { note(name, value ? "true" : "false"); }
 void record_text(const char* name, const char* value) {
     note(name, std::string("\"") + value + "\"");

@@ -727,7 +727,7 @@ test('a lost WebGL context is said, and once restored the world is drawn as it w
   await page.close();
 });
 
-test('axe-core finds no violation, at load, with the output panel scrolled, and with a pin selected and hung and the help open', async () => {
+test('axe-core finds no violation, at load, with the output panel scrolled, with a pin selected and hung and the help open, and stepping through the calls with their matrices', async () => {
   for (const device of [laptop, phone]) {
     const { page } = await open_page(device);
     await page.addScriptTag({ path: axe_source });
@@ -741,6 +741,12 @@ test('axe-core finds no violation, at load, with the output panel scrolled, and 
     assert.deepEqual(await violations(), []);
     await page.keyboard.type('`nc');
     await page.click('summary');
+    assert.deepEqual(await violations(), []);
+    // Stepping, with the matrices shown and another pin's calls.
+    await page.click('[data-matrices]');
+    await page.click('[data-call="2"]');
+    assert.deepEqual(await violations(), []);
+    await page.click('[data-inspect="0"]');
     assert.deepEqual(await violations(), []);
     await page.close();
   }

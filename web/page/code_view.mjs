@@ -19,8 +19,9 @@ let shown_shape = null;
 let shown_values = [];
 let shown_labels = [];
 let marked = [];
-// The calls' buttons, in order.
+// The calls' buttons, in order, and the matrices that they carry.
 export let shown_calls = [];
+let shown_matrices = [];
 
 export function clear_marks() {
   marked.forEach((element) => {
@@ -67,6 +68,7 @@ function make_calls(placement) {
   shown_values = [];
   shown_labels = [];
   shown_calls = [];
+  shown_matrices = [];
   if (!placement.path.length) {
     const hint = document.createElement('p');
     hint.append('No pin is selected. Press ', kbd('n'), ' to select one, and the calls that ' +
@@ -109,9 +111,13 @@ export function show_code() {
     const label = part_words(state.program, state.world, part, path);
     if (shown_labels[p].textContent != label) shown_labels[p].textContent = label;
     part.calls.forEach((call) => {
-      const button = shown_calls[c++];
-      const matrix = call.matrix.join(' ');
-      if (button.dataset.matrix != matrix) button.dataset.matrix = matrix;
+      const button = shown_calls[c];
+      const shown = shown_matrices[c];
+      if (!shown || call.matrix.some((value, k) => value !== shown[k])) {
+        button.dataset.matrix = call.matrix.join(' ');
+        shown_matrices[c] = call.matrix;
+      }
+      c++;
       if (p < added) {
         button.setAttribute('data-new', '');
         marked.push(button);

@@ -15,7 +15,8 @@ let shown_for = null;
 // The line under the keys, for `button`.
 export function show_words_of(button) {
   shown_for = button;
-  line.textContent = button.getAttribute('aria-label');
+  const words = button.getAttribute('aria-label');
+  if (line.textContent != words) line.textContent = words;
 }
 
 // Sets an attribute to `value`, or takes it away for null; only when it changes.
@@ -35,8 +36,22 @@ function turns_words(placement) {
     `${does} it ${turn_axis_words(state.program, placement, field)}`).join('; ') + '.';
 }
 
+// The numbers that the words depend on: each axis, the pin's turns, and the face it hangs on.
+function words_depend_on(placement) {
+  const numbers = placement.path.map((pin) => pin.face);
+  placement.axes.forEach((axis) => numbers.push(...axis.eye, ...(axis.box ?? [])));
+  placement.parts.at(-1)?.calls.forEach((call) => numbers.push(call.args[0]));
+  return numbers;
+}
+let shown_numbers = null;
+const same = (a, b) => a && a.length == b.length && a.every((value, i) => value === b[i]);
+
+// Written only when what they depend on has changed: a move leaves every axis where it was.
 export function show_key_words() {
   const placement = state.selected_placement;
+  const numbers = words_depend_on(placement);
+  if (same(shown_numbers, numbers)) return;
+  shown_numbers = numbers;
   key_buttons.forEach((button) => {
     const key = state.program.keys[button.dataset.key];
     if (!key || !key.field) return;

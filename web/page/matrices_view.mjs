@@ -32,6 +32,7 @@ function make_table() {
 }
 
 export function show_matrices() {
+  if (!matrices_switch.checked && !document.querySelector('[data-matrix-table]')) return;
   const calls = state.placement.parts.flatMap((part) => part.calls);
   shown_calls.forEach((button, i) => {
     const next = button.nextElementSibling;

@@ -44,15 +44,16 @@ function choose(index) {
   show_overlay();
 }
 
+// Once the program has ended there is nothing to draw the frames with.
 code_panel.addEventListener('click', (event) => {
   const button = event.target.closest('[data-call]');
-  if (button) choose(shown_calls.indexOf(button));
+  if (button && !state.ended) choose(shown_calls.indexOf(button));
 });
 
 code_panel.addEventListener('keydown', (event) => {
   if (event.key == 'Escape') return end_stepping();
   const way = { ArrowUp: -1, ArrowDown: 1 }[event.key];
-  if (!way || !shown_calls.length) return;
+  if (!way || !shown_calls.length || state.ended) return;
   event.preventDefault();
   const from = state.step ?? (way > 0 ? -1 : shown_calls.length);
   const next = Math.min(Math.max(from + way, 0), shown_calls.length - 1);
