@@ -6,21 +6,15 @@
 
 namespace {
 
-// A corner as multiples of (W, -H, -D): {1, 0, 1} is (W, 0, -D).
-struct Quad {
-    float red, green, blue;
-    float corners[4][3];
-};
-
 // In the order they are drawn, which a frame's call list fixes; it is not the faces' numbering
 // (the bottom, face 3, is drawn before the front, face 2), so quads[face - 1] is not face `face`.
 const Quad quads[Box::faces] = {
-    {0, 1, 0, {{1, 0, 1}, {0, 0, 1}, {0, 0, 0}, {1, 0, 0}}},    // face 1, top, y = 0
-    {1, 0.5, 0, {{1, 1, 0}, {0, 1, 0}, {0, 1, 1}, {1, 1, 1}}},  // face 3, bottom, y = -H
-    {1, 0, 0, {{1, 0, 0}, {0, 0, 0}, {0, 1, 0}, {1, 1, 0}}},    // face 2, front, z = 0
-    {1, 1, 0, {{1, 1, 1}, {0, 1, 1}, {0, 0, 1}, {1, 0, 1}}},    // face 4, back, z = -D
-    {0, 0, 1, {{0, 0, 0}, {0, 0, 1}, {0, 1, 1}, {0, 1, 0}}},    // face 5, left, x = 0
-    {1, 0, 1, {{1, 0, 1}, {1, 0, 0}, {1, 1, 0}, {1, 1, 1}}},    // face 6, right, x = W
+    {"top", "green", 1, 0, 1, 0, {{1, 0, 1}, {0, 0, 1}, {0, 0, 0}, {1, 0, 0}}},        // y = 0
+    {"bottom", "orange", 3, 1, 0.5, 0, {{1, 1, 0}, {0, 1, 0}, {0, 1, 1}, {1, 1, 1}}},  // y = -H
+    {"front", "red", 2, 1, 0, 0, {{1, 0, 0}, {0, 0, 0}, {0, 1, 0}, {1, 1, 0}}},        // z = 0
+    {"back", "yellow", 4, 1, 1, 0, {{1, 1, 1}, {0, 1, 1}, {0, 0, 1}, {1, 0, 1}}},      // z = -D
+    {"left", "blue", 5, 0, 0, 1, {{0, 0, 0}, {0, 0, 1}, {0, 1, 1}, {0, 1, 0}}},        // x = 0
+    {"right", "magenta", 6, 1, 0, 1, {{1, 0, 1}, {1, 0, 0}, {1, 1, 0}, {1, 1, 1}}},    // x = W
 };
 
 }  // namespace
@@ -33,6 +27,13 @@ void Box::add_to_face(Pin* pin, int face) {
     if (count == pins_per_face) return;
     face_pins[face - 1][count] = pin;
     ++count;
+}
+
+const Quad* Box::quad_of(int face) {
+    for (const Quad& quad : quads) {
+        if (quad.face == face) return &quad;
+    }
+    return nullptr;
 }
 
 int Box::get_face_count(int face) const {

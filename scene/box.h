@@ -3,6 +3,17 @@
 
 #include "scene/gel.h"
 
+// One of a box's six quads, as the box draws it: what the face and its colour are called, the
+// face it is (1 to 6), the colour as red, green and blue from 0 to 1, and the corners in order,
+// each as multiples of (width, -height, -depth): {1, 0, 1} is (width, 0, -depth).
+struct Quad {
+    const char* name;
+    const char* colour_name;
+    int face;
+    float red, green, blue;
+    float corners[4][3];
+};
+
 class Box : public Gel {
 public:
     static constexpr int faces = 6;
@@ -24,6 +35,9 @@ public:
     // In a face's frame, before a pin's placement: the gel shifted back over the face by its
     // width, so that it rests on the face rather than beyond it.
     static void shift_over_face(const Gel& gel);
+
+    // The quad of face 1 to 6; null for any other number.
+    static const Quad* quad_of(int face);
 
     // How many pins face 1 to 6 carries; 0 for any other number.
     int get_face_count(int face) const;

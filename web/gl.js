@@ -150,11 +150,8 @@ var fixed_function_gl = {
     }
   },
 
-  // For the page (state.cpp): while Module.gl_recording is an array, each translation and turn
-  // is noted there too, as [name, arguments…], as the program makes it.
   glTranslatef__deps: ['$fixed_gl'],
   glTranslatef: function(x, y, z) {
-    if (Module.gl_recording) Module.gl_recording.push(['glTranslatef', x, y, z]);
     fixed_gl.multiply([1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, x, y, z, 1]);
   },
 
@@ -167,7 +164,6 @@ var fixed_function_gl = {
   // no axis at all, nothing.
   glRotatef__deps: ['$fixed_gl'],
   glRotatef: function(angle, x, y, z) {
-    if (Module.gl_recording) Module.gl_recording.push(['glRotatef', angle, x, y, z]);
     var length = Math.hypot(x, y, z);
     if (!length) return;
     x /= length;

@@ -1,7 +1,7 @@
-// The page's side of the program, run before it starts (a pre-js): the page (page.js) calls
-// Module.send_key and the exported ostrel_* functions (state.cpp), and hears of a lost and a
-// restored context and of the program's end through Module.on_graphics_lost,
-// on_graphics_restored and onExit.
+// The page's side of the program, run before it starts (a pre-js): the page (page/) calls
+// Module.send_key, Module.read_record and the exported ostrel_* functions (state.cpp), and
+// hears of a lost and a restored context and of the program's end through
+// Module.on_graphics_lost, on_graphics_restored and onExit.
 
 // An on-screen key sends its character through GLUT's own key handler (glut.js), as a typed key
 // does: the same command, the same redraw, the same output line. Until the program has
@@ -10,6 +10,16 @@
 // runs).
 Module.send_key = function (character) {
   GLUT.on_keydown({ key: character, preventDefault: function () {} });
+};
+
+// The record that an export of the program writes (web/records.h), as web/records.js makes it:
+// { record, written }, `written` every name and value in the order written, by which the page
+// tells a record from the one before.
+Module.read_record = function (exported) {
+  records.open = [];
+  records.written = [];
+  exported();
+  return { record: records.record, written: records.written };
 };
 
 // Watching the canvas's size in device pixels also catches a change of devicePixelRatio alone

@@ -138,6 +138,25 @@ TEST(GeneratedDocuments, ListEveryBindingInOrderWithItsWords) {
 #endif
 }
 
+// A capital letter's key is called "capital" and the letter, in the key map and so in every list
+// that names the keys and in the web page's accessible names, so that a reader and a screen
+// reader tell it from the small letter's key.
+TEST(GeneratedDocuments, NameEachCapitalLettersKeyCapitalAndTheLetter) {
+    const std::string help = help_text();
+    const std::string readme = file_text(OSTREL_BINARY_DIR "/README.txt");
+    const std::string buttons = file_text(OSTREL_BINARY_DIR "/web/key_buttons.html");
+    for (const Binding& binding : bindings) {
+        if (!std::isupper(binding.key)) continue;
+        const std::string key(1, static_cast<char>(binding.key)), name = "capital " + key;
+        EXPECT_EQ(binding.name, name) << "the key map's name of " << key;
+        const std::string named = std::string(binding.words) + " (" + name + ")";
+        EXPECT_NE(help.find(named), std::string::npos) << "--help: " << named;
+        EXPECT_NE(readme.find(named), std::string::npos) << "README.txt: " << named;
+        const std::string label = "aria-label=\"" + name + ": ";
+        EXPECT_NE(buttons.find(label), std::string::npos) << "the key buttons: " << label;
+    }
+}
+
 #if defined(OSTREL_MAN_PAGE)
 // roff sets "-" as a hyphen, which may print as a dash and break a line, so a minus sign, an
 // option's dash or the minus key is written "\-"; groff on a UTF-8 terminal prints both alike,

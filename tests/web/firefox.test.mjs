@@ -11,9 +11,10 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
-import { cases, log_largest, make_native, page_url, read_png, wait_for_picture } from './pictures.mjs';
+import { cases, log_largest, make_native, page_settled, page_url, read_png, settled_picture, wait_for_picture, wait_for_same_picture } from './pictures.mjs';
 import { expect_dark, expect_printed, no_poppler } from './handout.mjs';
-import { code_cases, code_shown, everything_shown, link_cases, link_of, link_written, number_cases, placement_cases, placement_shown, words_written } from './placement.mjs';
+import { code_cases, code_shown, everything_shown, link_cases, link_of, link_written, number_cases, numbers_shown, placement_cases, placement_shown, words_written } from './placement.mjs';
+import { typed_expected, typed_keys, typed_seen, watch_typed_keys } from './typed.mjs';
 
 const firefox = process.env.OSTREL_FIREFOX ?? '/usr/bin/firefox-esr';
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'ostrel-firefox-'));
@@ -41,16 +42,8 @@ async function capture(page) {
   return read_png(await (await page.$('canvas')).screenshot({ type: 'png' }));
 }
 
-// The picture once it is the same two frames apart, so that the keys' frame has been drawn.
-async function settled_capture(page) {
-  let last = await capture(page);
-  for (;;) {
-    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
-    const now = await capture(page);
-    if (now.rgba.equals(last.rgba)) return now;
-    last = now;
-  }
-}
+const settle = (page) => () => page.evaluate(page_settled);
+const picture_is = (page, name) => wait_for_picture(() => capture(page), name, 'Firefox', settle(page));
 
 // A new tab at `url` once the program runs there, with its console's complaints collected.
 async function open_page(url = page_url) {
@@ -73,11 +66,20 @@ for (const [name, keys] of cases) {
   test(`Firefox: the picture after ${JSON.stringify(keys)} is the native one (${name})`, async () => {
     const { page, complaints } = await open_page();
     await page.keyboard.type(keys);
-    await wait_for_picture(() => capture(page), name, 'Firefox');
+    await picture_is(page, name);
     assert.deepEqual(complaints, []);
     await page.close();
   });
 }
+
+test('Firefox: keys typed on the picture reach the program, Space, "\'" and "/" too, and the browser does nothing with them', async () => {
+  const { page, complaints } = await open_page();
+  await page.evaluate(watch_typed_keys);
+  await page.keyboard.type(typed_keys);
+  assert.deepEqual(await page.evaluate(typed_seen), typed_expected);
+  assert.deepEqual(complaints, []);
+  await page.close();
+});
 
 test('Firefox: the placement in words and the world\'s tree follow the scenes and the keys', async () => {
   for (const [name, keys, selected, tree] of placement_cases) {
@@ -98,7 +100,7 @@ test('Firefox: the link holds what is on the screen, and opened, shows it again'
     const placement = await page.evaluate(placement_shown);
     assert.equal(hash, link, name);
     const opened = await open_page(url);
-    await wait_for_picture(() => capture(opened.page), name, 'Firefox');
+    await picture_is(opened.page, name);
     assert.deepEqual(await opened.page.evaluate(placement_shown), placement, name);
     assert.deepEqual([...complaints, ...opened.complaints], []);
     await Promise.all([page.close(), opened.page.close()]);
@@ -130,11 +132,13 @@ test('Firefox: a number typed for the selected pin is the keys that reach it', a
     const by_keys = await open_page();
     await by_keys.page.keyboard.type(same_as);
     const shown = await by_keys.page.evaluate(everything_shown);
-    const picture = await settled_capture(by_keys.page);
+    const picture = await settled_picture(() => capture(by_keys.page), settle(by_keys.page));
     await by_keys.page.close();
     const { page, complaints } = await open_page();
     await page.keyboard.type(keys);
-    await page.evaluate(placement_shown); // the fields hold the keys' values once the words are written
+    // The fields hold the keys' values once the words are written, as the words show them.
+    const { fields, words } = await page.evaluate(numbers_shown);
+    assert.deepEqual(fields, words, name);
     const selector = `[data-edit="${field}"]`;
     await page.$eval(selector, (input) => { input.value = ''; });
     await page.type(selector, value);
@@ -143,11 +147,7 @@ test('Firefox: a number typed for the selected pin is the keys that reach it', a
     assert.deepEqual(await page.evaluate(everything_shown), shown, name);
     await page.evaluate(link_written);
     assert.equal(await page.evaluate(() => location.hash), link_of(same_as), name);
-    const deadline = Date.now() + 10_000;
-    while (!(await capture(page)).rgba.equals(picture.rgba)) {
-      assert.ok(Date.now() < deadline, `${name}: the picture of the keys`);
-      await new Promise((resolve) => setTimeout(resolve, 50));
-    }
+    await wait_for_same_picture(() => capture(page), picture, `${name}: the picture of the keys`, settle(page));
     assert.deepEqual([...by_keys.complaints, ...complaints], []);
     await page.close();
   }

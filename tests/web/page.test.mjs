@@ -14,8 +14,9 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { KnownDevices } from 'puppeteer-core';
 import { launch_chromium } from './chromium.mjs';
-import { cases, log_largest, make_native, page_url, read_png, wait_for_picture } from './pictures.mjs';
-import { code_cases, code_shown, everything_shown, link_cases, link_of, link_written, number_cases, placement_cases, placement_shown, text_shown, words_written } from './placement.mjs';
+import { cases, log_largest, make_native, page_settled, page_url, read_png, settled_picture, wait_for_picture, wait_for_same_picture } from './pictures.mjs';
+import { typed_expected, typed_keys, typed_seen, watch_typed_keys } from './typed.mjs';
+import { code_cases, code_shown, everything_shown, link_cases, link_of, link_written, number_cases, numbers_shown, placement_cases, placement_shown, text_shown, words_written } from './placement.mjs';
 
 const axe_source = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 let chromium;
@@ -69,7 +70,7 @@ async function open_page(device = laptop,
   if (started) {
     await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Running'),
       { timeout: 10_000 });
-    await wait_for_picture(() => capture(page), first, 'Chromium');
+    await picture_is(page, first);
   }
   return { page, console_lines, complaints };
 }
@@ -78,6 +79,10 @@ async function open_page(device = laptop,
 async function capture(page) {
   return read_png(await (await page.$('canvas')).screenshot({ type: 'png' }));
 }
+
+// Resolves once the page shows the native picture `name`; fails once it has settled on another.
+const settle = (page) => () => page.evaluate(page_settled);
+const picture_is = (page, name) => wait_for_picture(() => capture(page), name, 'Chromium', settle(page));
 
 // The output panel's lines, which it holds in blocks.
 const output_line = '#output > div > div';
@@ -105,7 +110,12 @@ async function serve(routes = {}) {
     response.writeHead(200, { 'content-type': 'text/html' }).end(body);
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return { url: `http://127.0.0.1:${server.address().port}`, requested, close: () => server.close() };
+  // Closed with every connection, so that none keeps this process from ending.
+  const close = () => {
+    server.closeAllConnections();
+    server.close();
+  };
+  return { url: `http://127.0.0.1:${server.address().port}`, requested, close };
 }
 
 // The key buttons that the build made for the page, from the key map; the unit tests hold them
@@ -149,6 +159,9 @@ test('the page: its title, description, viewport, inline icon, state line, key n
   }, fs.readFileSync(key_buttons, 'utf8'));
   assert.ok(key_names.length > 0, `${key_buttons} has key buttons`);
   assert.deepEqual(buttons.slice(0, key_names.length).map(([name]) => name), key_names);
+  for (const name of ['capital N: select the previous top-level pin', 'capital R: roll the selected pin back 2.5 degrees about X']) {
+    assert.ok(key_names.includes(name), `a button named "${name}"`);
+  }
   assert.equal(await focused(page), 'canvas', 'the canvas has the focus on load');
   await page.click('h1');
   assert.notEqual(await focused(page), 'canvas', 'a click beside it takes the focus away');
@@ -171,7 +184,7 @@ for (const [name, keys] of cases.slice(1)) {
   test(`the picture after typing ${JSON.stringify(keys)} is the native one (${name})`, async () => {
     const { page, complaints } = await open_page();
     await page.keyboard.type(keys);
-    await wait_for_picture(() => capture(page), name, 'Chromium');
+    await picture_is(page, name);
     assert.deepEqual(complaints, []);
     await page.close();
   });
@@ -281,7 +294,7 @@ for (const [device_name, device] of [['laptop', laptop], ['HiDPI laptop', { ...l
         const button = await page.$(key_button(key));
         await (touch ? button.tap() : button.click());
       }
-      await wait_for_picture(() => capture(page), name, 'Chromium');
+      await picture_is(page, name);
       assert.equal(await state(page), words);
       assert.equal(await focused(page), 'canvas', 'after a tap or a click the keys typed go to the picture');
       await page.goto(page_url);
@@ -295,7 +308,7 @@ for (const [device_name, device] of [['laptop', laptop], ['HiDPI laptop', { ...l
 test('the canvas follows the window: its size, its resolution and the picture', async () => {
   const { page, complaints } = await open_page();
   await page.keyboard.type('`');
-  await wait_for_picture(() => capture(page), 'scene-1', 'Chromium');
+  await picture_is(page, 'scene-1');
   const sizes = () => page.$eval('canvas', (canvas) =>
     [canvas.width, Math.round(canvas.getBoundingClientRect().width * devicePixelRatio)]);
   for (const viewport of [{ width: 1024, height: 768, deviceScaleFactor: 2 }, laptop]) {
@@ -304,8 +317,17 @@ test('the canvas follows the window: its size, its resolution and the picture', 
       Math.round(document.querySelector('canvas').getBoundingClientRect().width * devicePixelRatio));
     const [buffer] = await sizes();
     assert.deepEqual(await page.$eval('canvas', (canvas) => [canvas.width, canvas.height]), [buffer, buffer]);
-    await wait_for_picture(() => capture(page), 'scene-1', 'Chromium');
+    await picture_is(page, 'scene-1');
   }
+  assert.deepEqual(complaints, []);
+  await page.close();
+});
+
+test('keys typed on the picture reach the program, Space, "\'" and "/" too, and the browser does nothing with them', async () => {
+  const { page, complaints } = await open_page();
+  await page.evaluate(watch_typed_keys);
+  await page.keyboard.type(typed_keys);
+  assert.deepEqual(await page.evaluate(typed_seen), typed_expected);
   assert.deepEqual(complaints, []);
   await page.close();
 });
@@ -353,7 +375,7 @@ test('the placement in words and the world\'s tree follow the scenes and the key
     await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Running'));
     await page.keyboard.type(keys);
     assert.deepEqual(await page.evaluate(placement_shown), { selected, tree }, name);
-    const scene = keys.split('`').length - 1;
+    const scene = (keys.split('`').length - 1) % 5;
     assert.match(await page.$eval('#picture-words', (words) => words.textContent), new RegExp(`^Scene ${scene},`),
       `${name}: the picture's description says the scene`);
   }
@@ -621,7 +643,7 @@ test('"q" on screen asks first; once the page has ended nothing more is drawn or
   assert.match(await status(), /Press q again to end the program/);
   await page.click(key_button('v'));
   assert.equal(await status(), 'Running.');
-  await wait_for_picture(() => capture(page), 'projection-1', 'Chromium');
+  await picture_is(page, 'projection-1');
   await page.click(key_button('q'));
   await page.click(key_button('q'));
   await page.waitForFunction(() => document.getElementById('status').textContent.includes('has ended'),
@@ -644,7 +666,7 @@ test('"q" on screen asks first; once the page has ended nothing more is drawn or
   assert.deepEqual(looks, { dimmed: true, focusable: false });
   await Promise.all([page.waitForNavigation(), page.click('#start-again')]);
   await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Running'));
-  await wait_for_picture(() => capture(page), 'start-up', 'Chromium');
+  await picture_is(page, 'start-up');
   assert.equal(await state(page), start_words);
   await page.evaluate(link_written);
   assert.equal(await page.evaluate(() => location.hash), '', 'afresh: without the link\'s keys');
@@ -680,7 +702,7 @@ test('without WebGL the page says it needs WebGL and what to try, and does not s
 test('a lost WebGL context is said, and once restored the world is drawn as it was', async () => {
   const { page, complaints } = await open_page();
   await page.keyboard.type('nrrtttyyyy8866+++');
-  await wait_for_picture(() => capture(page), 'select-turn-move', 'Chromium');
+  await picture_is(page, 'select-turn-move');
   const before = await state(page);
   // The extension is asked for while the context is there: a lost context gives none.
   await page.evaluate(() => {
@@ -694,11 +716,11 @@ test('a lost WebGL context is said, and once restored the world is drawn as it w
   await page.evaluate(() => window.lose_context.restoreContext());
   await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Running'),
     { timeout: 5_000 });
-  await wait_for_picture(() => capture(page), 'select-turn-move', 'Chromium');
+  await picture_is(page, 'select-turn-move');
   assert.equal(await state(page), before);
   // And it goes on from there: three more "+" as in no case, then three "-" back.
   await page.keyboard.type('+++---');
-  await wait_for_picture(() => capture(page), 'select-turn-move', 'Chromium');
+  await picture_is(page, 'select-turn-move');
   assert.deepEqual(complaints, []);
   await page.close();
 });
@@ -754,7 +776,7 @@ test('the console stays clean over http:// with the wheel, touches and keys, and
     await page.mouse.wheel({ deltaY: 120 });
     await page.keyboard.type('`vva');
     await page.tap('#keys button[data-key="v"]');
-    await wait_for_picture(() => capture(page), 'projection-0-again', 'Chromium');
+    await picture_is(page, 'projection-0-again');
     assert.deepEqual(complaints, []);
     assert.deepEqual(server.requested, ['/ostrel.html']);
     await page.close();
@@ -854,6 +876,20 @@ test('while the selected pin hangs on a face, the pin keys name the axes of that
   await page.close();
 });
 
+test('the line under the keys follows what the focused key does as keys typed there change it', async () => {
+  const { page, complaints } = await open_page();
+  const line = () => page.evaluate(text_shown('#key-words'));
+  await page.focus(key_button('8'));
+  assert.equal(await line(), '8: move the selected pin up by 0.5');
+  await page.keyboard.type('`nc');
+  assert.equal(await line(), '8: move the selected pin 0.5 along +Y in the frame of face 1 (top) of its box');
+  await page.keyboard.type('n');
+  assert.equal(await line(), '8: move the selected pin up by 0.5');
+  assert.equal(await focused(page), '8');
+  assert.deepEqual(complaints, []);
+  await page.close();
+});
+
 // Types `text` into the number field of the selected pin's `field`, as a reader does, and
 // commits it with Enter.
 async function type_number(page, field, text) {
@@ -873,10 +909,12 @@ test('a number typed for the selected pin becomes the keys that reach it: the sa
     await fresh_page(page);
     await page.keyboard.type(same_as);
     const by_keys = await page.evaluate(everything_shown);
-    const picture = await settled_picture(page);
+    const picture = await picture_now(page);
     await fresh_page(page);
     await page.keyboard.type(keys);
-    await state(page); // the fields hold the keys' values once the words are written
+    // The fields hold the keys' values once the words are written, as the words show them.
+    const { fields, words } = await page.evaluate(numbers_shown);
+    assert.deepEqual(fields, words, name);
     await page.evaluate(() => {
       window.state_changes = 0;
       new MutationObserver((records) => { window.state_changes += records.length; })
@@ -889,8 +927,21 @@ test('a number typed for the selected pin becomes the keys that reach it: the sa
     assert.equal(await page.evaluate(() => location.hash), link_of(same_as), name);
     assert.equal(await page.evaluate(() => window.state_changes), same_as === keys ? 0 : 1,
       `${name}: the state line, a live region, changes once for the whole batch`);
-    await wait_for_same_picture(page, picture, name);
+    await shows(page, picture, name);
   }
+  // As many as 1,000 presses are made; one more is refused.
+  await fresh_page(page);
+  await page.keyboard.type('n');
+  await page.evaluate(numbers_shown);
+  const note = () => page.$eval('#number-note', (line) => line.textContent);
+  await type_number(page, 'x', '490');
+  assert.equal(await note(), 'x: 1,000 presses of 6, from −10 to 490.');
+  assert.match(await state(page), / at x 490, /);
+  await type_number(page, 'x', '990.5');
+  assert.equal(await note(), '990.5 is 1,001 presses of 6 away, more than the 1,000 that a value may take: x stays 490.');
+  assert.match(await state(page), / at x 490, /);
+  await page.evaluate(link_written);
+  assert.equal(await page.evaluate(() => location.hash), `#keys=n${'6'.repeat(1000)}`);
   // ArrowUp and ArrowDown send one key each; what is typed in a field never reaches the program.
   await fresh_page(page);
   await page.keyboard.type('n');
@@ -908,26 +959,10 @@ test('a number typed for the selected pin becomes the keys that reach it: the sa
   await page.close();
 });
 
-// Pixel for pixel.
-const same_picture = (a, b) => a.width === b.width && a.height === b.height && a.rgba.equals(b.rgba);
-// The picture once it is the same two frames apart, so that the last key's frame has been drawn.
-async function settled_picture(page) {
-  let last = await capture(page);
-  for (;;) {
-    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
-    const now = await capture(page);
-    if (same_picture(now, last)) return now;
-    last = now;
-  }
-}
-// Waits, for at most ten seconds, until the page shows `expected` pixel for pixel.
-async function wait_for_same_picture(page, expected, what) {
-  const deadline = Date.now() + 10_000;
-  while (!same_picture(await capture(page), expected)) {
-    assert.ok(Date.now() < deadline, `${what}: the picture is not the one expected`);
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
-}
+// The picture once the page has settled; and a wait until the page shows `expected` pixel for
+// pixel, which fails once it has settled on another.
+const picture_now = (page) => settled_picture(() => capture(page), settle(page));
+const shows = (page, expected, what) => wait_for_same_picture(() => capture(page), expected, what, settle(page));
 
 // The frame that a list of calls (as read_code gives them) makes, worked out here from GL's own
 // definitions of glTranslatef and glRotatef: a column-major 4 x 4 matrix.
@@ -965,11 +1000,11 @@ const axes_colours = [[255, 0, 0], [0, 255, 0], [0, 0, 255]];
 // picture without them has no pixel of the axis's colour, the picture with them has one (an
 // axis along an edge of a face of its own colour is seen nowhere, but two always are).
 async function expect_axes(page, code, what) {
-  const with_axes = await settled_picture(page);
+  const with_axes = await picture_now(page);
   await page.click('[data-axes]');
-  const without = await settled_picture(page);
+  const without = await picture_now(page);
   await page.click('[data-axes]');
-  await wait_for_same_picture(page, with_axes, `${what}: the axes on again`);
+  await shows(page, with_axes, `${what}: the axes on again`);
   const { width: size, rgba } = with_axes;
   const frame = frame_of(code);
   const origin = on_screen(frame, [0, 0, 0], size);
@@ -1018,11 +1053,11 @@ test('the selected pin\'s axes: off at first; on, the frame its gel is drawn in,
     const [, keys, code] = code_cases.find(([case_name]) => case_name === name);
     await fresh_page(page);
     await page.keyboard.type(keys);
-    const never = await wait_for_picture(() => capture(page), name, 'Chromium');
+    const never = await picture_is(page, name);
     await page.click('[data-axes]');
     await expect_axes(page, code, name);
     await page.click('[data-axes]');
-    await wait_for_same_picture(page, never, `${name}, the axes off again`);
+    await shows(page, never, `${name}, the axes off again`);
   }
   // On, and a key: they follow the pin, moved back by 0.5 along its face's Z.
   await page.click('[data-axes]');
@@ -1039,7 +1074,7 @@ test('the selected pin\'s axes: off at first; on, the frame its gel is drawn in,
   await page.waitForFunction(() => document.getElementById('status').textContent.includes('graphics were lost'));
   await page.evaluate(() => window.lose_context.restoreContext());
   await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Running'));
-  await wait_for_same_picture(page, before, 'the axes after a lost context');
+  await shows(page, before, 'the axes after a lost context');
   assert.deepEqual(complaints, []);
   await page.close();
 });

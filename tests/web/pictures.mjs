@@ -133,12 +133,29 @@ const edge_pixels_allowed = { same: 100, scaled: 700 };
 // The largest difference that matched, by engine and kind of case, for the log.
 const largest = new Map();
 
+// Resolves, in the page, once the page has nothing left to draw or write: no redisplay asked of
+// its GLUT (web/glut.js) and no words waiting (the panel's data-pending), then two frames more,
+// so that what it drew last is on the screen. Run in the page.
+export function page_settled() {
+  return new Promise((resolve) => {
+    const busy = () => (typeof GLUT != 'undefined' && GLUT.redisplay_asked) ||
+      document.getElementById('panel').hasAttribute('data-pending');
+    const check = () => {
+      if (busy()) return requestAnimationFrame(check);
+      requestAnimationFrame(() => requestAnimationFrame(resolve));
+    };
+    check();
+  });
+}
+
 // Captures the picture (with `capture`, an async function giving { width, height, rgba }) until
-// it matches the native picture `name`, for at most ten seconds; then fails with the last
-// comparison, leaving both pictures in build-web/test-output.
-export async function wait_for_picture(capture, name, label) {
+// it matches the native picture `name`. Between captures it waits for the page to settle
+// (`settle`, an async function that runs page_settled there); a picture that is still wrong and
+// the same once the page has settled fails at once, leaving both pictures in
+// build-web/test-output.
+export async function wait_for_picture(capture, name, label, settle) {
   const expected = native.get(name);
-  const deadline = Date.now() + 10_000;
+  let last = null;
   for (;;) {
     const actual = await capture();
     const result = difference(expected, actual);
@@ -147,7 +164,7 @@ export async function wait_for_picture(capture, name, label) {
       if (!(largest.get(key)?.pixels >= result.all)) largest.set(key, { pixels: result.all, name });
       return actual;
     }
-    if (Date.now() > deadline) {
+    if (last && same_picture(last, actual)) {
       fs.mkdirSync(failures, { recursive: true });
       const file = (what) => path.join(failures, `${label}-${name}-${what}.png`.replace(/[^\w.-]+/g, '_'));
       fs.writeFileSync(file('web'), write_png(actual));
@@ -155,7 +172,36 @@ export async function wait_for_picture(capture, name, label) {
       assert.fail(`${label}, ${name}: ${result.off_edges} pixels differ off the edges, ` +
         `${result.all} in all (pictures in ${failures})`);
     }
-    await new Promise((resolve) => setTimeout(resolve, 50));
+    last = actual;
+    await settle();
+  }
+}
+
+// Pixel for pixel.
+export function same_picture(a, b) {
+  return a.width === b.width && a.height === b.height && a.rgba.equals(b.rgba);
+}
+
+// Waits until the page shows `expected` pixel for pixel, as wait_for_picture does.
+export async function wait_for_same_picture(capture, expected, what, settle) {
+  let last = null;
+  for (;;) {
+    const actual = await capture();
+    if (same_picture(actual, expected)) return;
+    assert.ok(!last || !same_picture(last, actual), `${what}: the picture is not the one expected`);
+    last = actual;
+    await settle();
+  }
+}
+
+// The picture once the page has settled and it is the same two captures apart.
+export async function settled_picture(capture, settle) {
+  let last = await capture();
+  for (;;) {
+    await settle();
+    const now = await capture();
+    if (same_picture(now, last)) return now;
+    last = now;
   }
 }
 

@@ -27,10 +27,17 @@ const big_box = (at, more = []) => [`box 3 × 3 × 3 at ${at}`,
 const turned = 'x −10, y 0, z −15; pitch 30, yaw 30, roll 90';
 const outline = (...lines) => lines.flat().join('\n');
 
+// Each scene's tree as built.
+const scene_0 = outline(big_box('x 0, y 0, z −10; pitch 0, yaw 0, roll 0'), `box 2 × 2 × 2 at ${turned}`);
+const scene_1 = outline(`box 3 × 3 × 3 at ${turned}`, 'box 1 × 1 × 1 at x 0, y 0, z −0.3; pitch 0, yaw 0, roll 0');
+const scene_2 = 'box 5 × 5 × 5 at x 0, y 0, z −15; pitch 45, yaw 45, roll 0';
+const scene_3 = 'label “This is Text” at x 0, y 0, z −15; pitch 0, yaw 0, roll 0';
+const scene_4 = outline('box 5 × 5 × 5 at x −10, y 0, z −15; pitch 0, yaw 0, roll 0', '  face 1',
+  '    label “This is Text” at x 0, y −5.1, z 1; pitch 180, yaw 0, roll −90');
+
 // Each: a name, the keys typed after start-up, the selected pin's words and the tree.
 export const placement_cases = [
-  ['scene 0 as built', '', 'Selected: none.',
-    outline(big_box('x 0, y 0, z −10; pitch 0, yaw 0, roll 0'), `box 2 × 2 × 2 at ${turned}`)],
+  ['scene 0 as built', '', 'Selected: none.', scene_0],
   ['n, + and t on the turned box', 'n+t',
     'Selected: slot 1: box 2 × 2 × 2 at x −10, y 0, z −14.5; pitch 32.5, yaw 30, roll 90.',
     outline(big_box('x 0, y 0, z −10; pitch 0, yaw 0, roll 0'),
@@ -53,9 +60,11 @@ export const placement_cases = [
   ['scene 3: the label at the top level', '```n',
     'Selected: slot 0: label “This is Text” at x 0, y 0, z −15; pitch 0, yaw 0, roll 0.',
     'label “This is Text” at x 0, y 0, z −15; pitch 0, yaw 0, roll 0 (selected)'],
-  ['scene 4: the label on face 1', '````', 'Selected: none.',
-    outline('box 5 × 5 × 5 at x −10, y 0, z −15; pitch 0, yaw 0, roll 0', '  face 1',
-      '    label “This is Text” at x 0, y −5.1, z 1; pitch 180, yaw 0, roll −90')],
+  ['scene 4: the label on face 1', '````', 'Selected: none.', scene_4],
+  // A scene built afresh after a pin was selected in the one before: nothing of it is selected.
+  ...[scene_1, scene_2, scene_3, scene_4, scene_0].map((tree, scene) =>
+    [`a pin of scene ${scene} selected, then scene ${(scene + 1) % 5} built`,
+      '`'.repeat(scene) + 'n`', 'Selected: none.', tree]),
 ];
 
 // The link after typing keys, and the picture (a case of pictures.mjs) that it leads back to.
@@ -180,5 +189,15 @@ export const number_cases = [
   ['a value more than 1,000 presses away is refused', 'n', 'x', '1000',
     /^1000 is 2,020 presses of 6 away, more than the 1,000 that a value may take: x stays −10\.$/, 'n'],
 ];
+
+// The number fields' values and the selected pin's numbers as the state line words them, with a
+// plain minus: the same, once the words are written. Run in the page.
+function fields_and_words() {
+  const words = document.querySelector('[data-selected]').textContent
+    .match(/ at x (\S+), y (\S+), z (\S+); pitch (\S+), yaw (\S+), roll (\S+)\.$/);
+  return { fields: [...document.querySelectorAll('[data-edit]')].map((field) => field.value),
+    words: words ? words.slice(1).map((number) => number.replace('\u2212', '-')) : [] };
+}
+export const numbers_shown = once_shown(`(${fields_and_words})()`);
 
 export const link_of = (keys) => `#keys=${keys.replaceAll('`', '%60')}`;

@@ -1,7 +1,25 @@
 // A small client of W3C WebDriver over HTTP, enough to drive WebKitGTK's MiniBrowser through
-// WebKitWebDriver: open a page, run a script, type into an element, take a screenshot.
+// WebKitWebDriver: open a page, run a script, type into an element, take a screenshot. The driver
+// and the browser it starts are a process group of their own, which ends with the session, and
+// with this process however it ends.
 import { spawn } from 'node:child_process';
 import net from 'node:net';
+
+// The process groups started and not yet ended, killed when this process exits or is signalled.
+const groups = new Set();
+const kill_group = (pid) => {
+  try {
+    process.kill(-pid, 'SIGKILL');
+  } catch (gone) {}
+  groups.delete(pid);
+};
+process.on('exit', () => groups.forEach(kill_group));
+for (const [signal, number] of [['SIGINT', 2], ['SIGTERM', 15], ['SIGHUP', 1]]) {
+  process.once(signal, () => {
+    groups.forEach(kill_group);
+    process.exit(128 + number);
+  });
+}
 
 async function free_port() {
   const server = net.createServer();
@@ -15,7 +33,8 @@ async function free_port() {
 // browser in `environment`; `end()` ends both.
 export async function start_session(driver, capabilities, environment = process.env) {
   const port = await free_port();
-  const process_ = spawn(driver, [`--port=${port}`], { stdio: ['ignore', 'ignore', 'inherit'], env: environment });
+  const process_ = spawn(driver, [`--port=${port}`], { stdio: ['ignore', 'ignore', 'inherit'], env: environment, detached: true });
+  groups.add(process_.pid);
   const exited = new Promise((resolve) => process_.once('exit', resolve));
   const base = `http://127.0.0.1:${port}`;
   const call = async (method, where, body) => {
@@ -42,7 +61,7 @@ export async function start_session(driver, capabilities, environment = process.
   try {
     ({ sessionId: id } = await call('POST', '/session', { capabilities: { alwaysMatch: capabilities } }));
   } catch (error) {
-    process_.kill();
+    kill_group(process_.pid);
     throw error;
   }
   const session = (method, where, body) => call(method, `/session/${id}${where}`, body);
@@ -57,13 +76,15 @@ export async function start_session(driver, capabilities, environment = process.
     type: async (selector, text) => session('POST', `/element/${await element(selector)}/value`, { text }),
     click: async (selector) => session('POST', `/element/${await element(selector)}/click`, {}),
     screenshot: async () => Buffer.from(await session('GET', '/screenshot'), 'base64'),
+    // The session is asked to end, for a while: a browser that does not answer is ended all
+    // the same, with the driver.
     end: async () => {
-      try {
-        await session('DELETE', '');
-      } finally {
-        process_.kill();
-        await exited;
-      }
+      let timer;
+      const given_up = new Promise((resolve) => { timer = setTimeout(resolve, 5000); });
+      await Promise.race([session('DELETE', '').catch(() => {}), given_up]);
+      clearTimeout(timer);
+      kill_group(process_.pid);
+      await exited;
     },
   };
 }

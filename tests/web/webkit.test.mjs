@@ -6,9 +6,10 @@
 // (script/test-web), over plain W3C WebDriver.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { cases, crop, log_largest, make_native, page_url, read_png, wait_for_picture } from './pictures.mjs';
+import { cases, crop, log_largest, make_native, page_settled, page_url, read_png, settled_picture, wait_for_picture, wait_for_same_picture } from './pictures.mjs';
 import { expect_dark_colours, read_colours } from './handout.mjs';
-import { code_cases, code_shown, everything_shown, link_cases, link_of, link_written, number_cases, placement_cases, placement_shown, words_written } from './placement.mjs';
+import { code_cases, code_shown, everything_shown, link_cases, link_of, link_written, number_cases, numbers_shown, placement_cases, placement_shown, words_written } from './placement.mjs';
+import { typed_expected, typed_keys, typed_seen, watch_typed_keys } from './typed.mjs';
 import { start_session } from './webdriver.mjs';
 
 const driver = process.env.OSTREL_WEBKIT_DRIVER ?? '/usr/bin/WebKitWebDriver';
@@ -38,16 +39,8 @@ async function capture(session = browser) {
   return crop(read_png(await session.screenshot()), x, y, width, height);
 }
 
-// The picture once it is the same two frames apart, so that the keys' frame has been drawn.
-async function settled_capture() {
-  let last = await capture();
-  for (;;) {
-    await browser.run_async('requestAnimationFrame(() => requestAnimationFrame(arguments[arguments.length - 1]))');
-    const now = await capture();
-    if (now.rgba.equals(last.rgba)) return now;
-    last = now;
-  }
-}
+const settle = () => browser.run_async(`(${page_settled})().then(arguments[arguments.length - 1])`);
+const picture_is = (name) => wait_for_picture(capture, name, 'WebKitGTK', settle);
 
 // The driver passes on no console messages: the page's console is wrapped after each load,
 // and what it says of errors and warnings is collected, with the page's errors.
@@ -87,10 +80,18 @@ for (const [name, keys] of cases) {
   test(`WebKitGTK: the picture after ${JSON.stringify(keys)} is the native one (${name})`, async () => {
     await open_page();
     if (keys) await browser.type('canvas', keys);
-    await wait_for_picture(capture, name, 'WebKitGTK');
+    await picture_is(name);
     assert.deepEqual(await browser.run('return window.complaints'), []);
   });
 }
+
+test('WebKitGTK: keys typed on the picture reach the program, Space, "\'" and "/" too, and the browser does nothing with them', async () => {
+  await open_page();
+  await browser.run(`(${watch_typed_keys})()`);
+  await browser.type('canvas', typed_keys);
+  assert.deepEqual(await shown(typed_seen), typed_expected);
+  assert.deepEqual(await browser.run('return window.complaints'), []);
+});
 
 test('WebKitGTK: the placement in words and the world\'s tree follow the scenes and the keys', async () => {
   for (const [name, keys, selected, tree] of placement_cases) {
@@ -110,7 +111,7 @@ test('WebKitGTK: the link holds what is on the screen, and opened, shows it agai
     assert.equal(hash, link, name);
     const before = await placement();
     await open_page(url);
-    await wait_for_picture(capture, name, 'WebKitGTK');
+    await picture_is(name);
     assert.deepEqual(await placement(), before, name);
     assert.deepEqual(await browser.run('return window.complaints'), []);
   }
@@ -139,10 +140,12 @@ test('WebKitGTK: a number typed for the selected pin is the keys that reach it',
     await open_page();
     await browser.type('canvas', same_as);
     const by_keys = await shown(everything_shown);
-    const picture = await settled_capture();
+    const picture = await settled_picture(capture, settle);
     await open_page();
     await browser.type('canvas', keys);
-    await placement(); // the fields hold the keys' values once the words are written
+    // The fields hold the keys' values once the words are written, as the words show them.
+    const { fields, words } = await shown(numbers_shown);
+    assert.deepEqual(fields, words, name);
     const selector = `[data-edit="${field}"]`;
     await browser.run(`document.querySelector('${selector}').value = ''`);
     await browser.type(selector, `${value}\uE007`);
@@ -150,11 +153,7 @@ test('WebKitGTK: a number typed for the selected pin is the keys that reach it',
     assert.deepEqual(await shown(everything_shown), by_keys, name);
     await wait_for_link();
     assert.equal(await browser.run('return location.hash'), link_of(same_as), name);
-    const deadline = Date.now() + 10_000;
-    while (!(await capture()).rgba.equals(picture.rgba)) {
-      assert.ok(Date.now() < deadline, `${name}: the picture of the keys`);
-      await new Promise((resolve) => setTimeout(resolve, 50));
-    }
+    await wait_for_same_picture(capture, picture, `${name}: the picture of the keys`, settle);
     assert.deepEqual(await browser.run('return window.complaints'), []);
   }
 });

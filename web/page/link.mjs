@@ -1,0 +1,62 @@
+// The link to what is on the screen, "#keys=…" (the grave accent written %60): the keys that
+// lead there from the start, read back when the page is opened with it, and a writer that
+// keeps within the browsers' limits on how often the address may change. Plain functions,
+// with no page around them.
+import { grouped } from './words.mjs';
+
+// A link holds at most this many keys.
+export const max_keys = 10000;
+
+// The link of the keys that lead to scene `scene` in projection `projection` and then take
+// `steps` (the keys since the scene was built that changed the world): the scene's and the
+// projection's steps first, since building a scene keeps the projection and forgets what came
+// before it. Empty for the page as it starts; null where it would hold more keys than a link
+// may, which could not be followed.
+export function link_of(scene, projection, steps) {
+  const keys = '`'.repeat(scene) + 'v'.repeat(projection) + steps;
+  if (keys.length > max_keys) return null;
+  return keys ? '#keys=' + keys.replace(/`/g, '%60') : '';
+}
+
+// The keys of the fragment `hash` that the page was opened with: { keys }, with no keys for a
+// fragment that is empty or names an element of the page (`names_element`); or { refused: why }
+// when it cannot be followed. `is_key` tells a key that a link may hold.
+export function read_link(hash, is_key, names_element) {
+  if (hash.length <= 1 || names_element(hash.slice(1))) return { keys: '' };
+  if (hash.length > 3 * max_keys + 6) return { refused: 'it is too long' };
+  if (hash.slice(0, 6) != '#keys=') return { refused: 'it does not hold keys' };
+  let keys;
+  try {
+    keys = decodeURIComponent(hash.slice(6));
+  } catch (error) {
+    return { refused: 'it is not well formed' };
+  }
+  if (keys.length > max_keys) return { refused: `it holds more than ${grouped(max_keys)} keys` };
+  for (const key of keys) {
+    if (!is_key(key)) return { refused: 'it holds a character that is not one of the keys' };
+  }
+  return { keys };
+}
+
+// A writer that calls `write` at once, or, within `interval` ms of its last call, once that time
+// is over: one timer, none while idle. `waiting(true)` is called when a write waits, and
+// `waiting(false)` just before it is made. `clock` gives the time and the timer.
+export function throttled(write, interval, waiting,
+  clock = { now: () => performance.now(), later: (run, wait) => setTimeout(run, wait) }) {
+  let last = -Infinity;
+  let timer = false;
+  const run = () => {
+    timer = false;
+    waiting(false);
+    last = clock.now();
+    write();
+  };
+  return () => {
+    if (timer) return;
+    const wait = last + interval - clock.now();
+    if (wait <= 0) return run();
+    timer = true;
+    waiting(true);
+    clock.later(run, wait);
+  };
+}

@@ -1,0 +1,91 @@
+// Start-up, WebGL and the program's end. The page's script runs before the program's own,
+// which finds `window.Module` here: once the program runs, the link's keys and those pressed
+// while it started are sent, in order, and the words written. Without WebGL the program has
+// made no context (Module.ctx) and gone no further.
+import { set_address } from './address.mjs';
+import { show_faces } from './faces_view.mjs';
+import { key_buttons } from './key_words.mjs';
+import { table_keys } from './keys.mjs';
+import { read_link } from './link.mjs';
+import { step_numbers } from './number_input.mjs';
+import { number_fields } from './numbers_view.mjs';
+import { show } from './output.mjs';
+import { read_program, read_world } from './records.mjs';
+import { state } from './state.mjs';
+import { running_text, say } from './status.mjs';
+import { axes_switch, show_axes } from './tools.mjs';
+import { after_key, follow_link, read_placement_now, show_all } from './update.mjs';
+
+const canvas = document.getElementById('canvas');
+const link_note = document.getElementById('link-note');
+
+// The keys of the link that the page was opened with; or none, when they cannot be followed,
+// with a note, and the address without them.
+function keys_of_link() {
+  const read = read_link(location.hash, (key) => table_keys.has(key) && key != 'q',
+    (id) => document.getElementById(id));
+  if (read.refused) {
+    link_note.textContent = `This link could not be followed (${read.refused}), so the page ` +
+      'starts afresh.';
+    state.link = '';
+    set_address('');
+    return '';
+  }
+  return read.keys;
+}
+state.link = state.written_link = location.hash;
+state.queued = keys_of_link().split('');
+
+function end(text, kind) {
+  state.ended = true;
+  document.body.classList.add(kind);
+  say(text, kind);
+  canvas.removeAttribute('tabindex');
+  canvas.blur();
+  key_buttons.forEach((button) => { button.disabled = true; });
+  number_fields.forEach((field) => { field.disabled = true; });
+  axes_switch.disabled = true;
+}
+
+window.Module = {
+  canvas,
+  print: show,
+  printErr: (line) => console.error(line),
+  // The picture takes the keyboard focus only on a page of its own: in a frame the focus stays
+  // where the host page has it.
+  postRun: [() => {
+    state.program = read_program(Module);
+    show_faces(state.program);
+    if (!Module.ctx) {
+      end('This page needs WebGL, and this browser has it switched off or lacks it. Switch ' +
+        'on WebGL or hardware acceleration in its settings, update its graphics drivers, or ' +
+        'open the page in another browser.', 'no-webgl');
+      return;
+    }
+    state.running = true;
+    say(running_text);
+    step_numbers();
+    state.world = read_world(Module, null);
+    state.queued.forEach((key) => {
+      if (key == 'q') return;
+      Module.send_key(key);
+      after_key(key, true);
+    });
+    read_placement_now();
+    show_all();
+    follow_link();
+    if (axes_switch.checked) show_axes();
+    if (window.top === window) canvas.focus({ preventScroll: true });
+  }],
+  on_graphics_lost: () => {
+    say('The graphics were lost (the browser took the WebGL context back). The picture ' +
+      'comes back when the browser gives it again.', 'lost');
+  },
+  on_graphics_restored: () => say(running_text),
+  onExit: (code) => {
+    end(`The program has ended (exit status ${code}).`, 'ended');
+    const start_again = document.getElementById('start-again');
+    start_again.hidden = false;
+    start_again.focus();
+  },
+};

@@ -1,0 +1,71 @@
+// The tools beside the picture: the selected pin's axes, the link copied, full screen, and
+// starting again.
+import { set_address } from './address.mjs';
+import { now } from './after_frame.mjs';
+import { state } from './state.mjs';
+
+const link_note = document.getElementById('link-note');
+
+// The selected pin's axes, drawn by the program over the scene in the frame of the selected
+// pin's gel while the box is checked (web/axes.cpp).
+export const axes_switch = document.querySelector('[data-axes]');
+export function show_axes() {
+  if (state.running && !state.ended) Module._ostrel_show_axes(axes_switch.checked ? 1 : 0);
+}
+axes_switch.addEventListener('change', show_axes);
+
+// Copying the link, built from the page's own record of the keys. Where the page has no address
+// of its own (in a frame made from its text) that is only the fragment, to add to the address of
+// the page's file. Where the clipboard is refused (by the frame's policy, which the browser may
+// tell beforehand), the link is shown, selected, to copy.
+document.getElementById('copy-link').addEventListener('click', () => {
+  now();
+  const own = location.protocol != 'about:';
+  const text = own ? location.href.replace(/#.*/, '') + state.link : state.link;
+  const add = 'add it to the address of Ostrel\'s page (this one has none of its own here)';
+  if (!text) {
+    link_note.textContent = 'The page is as it starts: its address needs no keys.';
+    return;
+  }
+  const refused = () => {
+    const field = document.createElement('input');
+    field.readOnly = true;
+    field.value = text;
+    field.setAttribute('aria-label', 'The link');
+    link_note.replaceChildren(own ? 'Copy this link: ' : 'Copy this and ' + add + ': ', field);
+    field.select();
+  };
+  const policy = document.permissionsPolicy || document.featurePolicy;
+  if (!navigator.clipboard || policy && !policy.allowsFeature('clipboard-write')) return refused();
+  navigator.clipboard.writeText(text).then(() => {
+    link_note.textContent = own ? 'Link copied.' : 'Copied ' + text + ': ' + add + '.';
+  }, refused);
+});
+
+// Full screen, for a projector: the whole page, which lays itself out again for the screen.
+const full_screen = document.getElementById('full-screen');
+const page = document.documentElement;
+const request = page.requestFullscreen || page.webkitRequestFullscreen;
+const leave = document.exitFullscreen || document.webkitExitFullscreen;
+const full = () => document.fullscreenElement || document.webkitFullscreenElement;
+full_screen.hidden = !(request && (document.fullscreenEnabled || document.webkitFullscreenEnabled));
+full_screen.addEventListener('click', () => {
+  const done = full() ? leave.call(document) : request.call(page);
+  if (done) done.catch(() => {});
+});
+['fullscreenchange', 'webkitfullscreenchange'].forEach((type) => {
+  document.addEventListener(type, () => {
+    full_screen.textContent = full() ? 'Leave full screen' : 'Full screen';
+  });
+});
+
+// A link opened in this page's own tab, or typed over its fragment, is followed afresh.
+window.addEventListener('hashchange', () => {
+  if (location.hash != state.written_link) location.reload();
+});
+
+// Afresh: without the link's keys.
+document.getElementById('start-again').addEventListener('click', () => {
+  set_address('');
+  location.reload();
+});

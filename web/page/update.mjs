@@ -1,0 +1,88 @@
+// After a key, or a batch of keys: the world is read again, and what the link and the words
+// need to know of this key in particular is noted at once (whether it changed the world, the
+// placement before it, whether it was a pin key with nothing to act on); the rest is written
+// after the frame that shows the key (after_frame.mjs): the words, the tree, the calls, the
+// numbers, the keys' words and the link. The state line, a live region, thus changes at most
+// once a frame: once for each key that changes what it says when keys come one at a time, once
+// for the burst when several come within one frame.
+import { write_link } from './address.mjs';
+import { after_frame } from './after_frame.mjs';
+import { show_code } from './code_view.mjs';
+import { show_key_words } from './key_words.mjs';
+import { link_of, max_keys } from './link.mjs';
+import { show_numbers } from './numbers_view.mjs';
+import { is_pin_key, read_placement, read_world } from './records.mjs';
+import { state } from './state.mjs';
+import { show_state } from './state_line.mjs';
+import { show_world } from './tree_view.mjs';
+import { grouped } from './words.mjs';
+
+const link_note = document.getElementById('link-note');
+let placement_world = null;
+
+// The selected pin's placement, read again when the world has changed.
+export function read_placement_now() {
+  if (placement_world == state.world) return;
+  placement_world = state.world;
+  state.placement = read_placement(Module);
+}
+
+// Everything beside the picture, once the world has been read again: the placement in words,
+// the state line, the placement as code, the keys' words and the numbers.
+export function show_all() {
+  show_world();
+  show_state();
+  show_code();
+  show_key_words();
+  show_numbers();
+}
+
+// The link, made from the keys that led here; a new link clears the note on the old one.
+export function follow_link() {
+  const next = link_of(state.world.scene, state.world.projection, state.steps);
+  if (next === null) {
+    link_note.textContent = `The link holds at most ${grouped(max_keys)} keys: it now leads to ` +
+      'an earlier view.';
+    return;
+  }
+  if (next == state.link) return;
+  state.link = next;
+  link_note.textContent = '';
+  write_link();
+}
+
+function write_words() {
+  if (!state.words_asked) return;
+  state.words_asked = false;
+  show_all();
+  follow_link();
+}
+
+// `keys` have been sent. Only keys that changed the world go into the link: building a scene
+// starts it again (the scene's and the projection's steps come first in it), and the
+// projection's steps are counted from the world. While the page replays a link's keys, only
+// the link's record follows them.
+export function after_key(keys, replaying) {
+  const from = state.placement;
+  const last = state.world;
+  state.world = read_world(Module, last);
+  const changed = state.world !== last;
+  if (keys == '`') {
+    state.steps = '';
+  } else if (keys != 'v' && changed) {
+    state.steps += keys;
+  }
+  if (replaying) return;
+  read_placement_now();
+  state.marks_from = from;
+  if (is_pin_key(state.program, keys) && !state.world.selected_pin) state.no_selection_hint = true;
+  else if (changed) state.no_selection_hint = false;
+  state.words_asked = true;
+  after_frame(write_words);
+}
+
+// Sends `keys` as typed keys are sent, all at once, and reads the world once at the end.
+export function send_keys(keys) {
+  for (const key of keys) Module.send_key(key);
+  after_key(keys);
+}

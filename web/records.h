@@ -1,0 +1,34 @@
+// The records that the web page reads from the program, written through web/record_writer.h:
+// the one description of them, field by field; the page's records module reads them by these
+// names, and web/state.cpp exports the functions that write them.
+//
+// The program, read once: { "keys": the key map in its order, each { "key": its character,
+// "name", "words", and for a pin command "field" ("x" to "roll") and "change", its step },
+// "faces": a box's faces 1 to 6, each { "name", "colour_name", "colour": [red, green, blue] from
+// 0 to 1 }, "projections": the words for each projection, by its index }.
+//
+// A pin: { "x", "y", "z", "pitch", "yaw", "roll", "selected": whether it is the selected pin,
+// "box": whether its gel is a box, then a box's "width", "height", "depth" and, in the world,
+// "faces" (six lists of the pins on them, as the drawing walks them), or a label's "label", its
+// text }; a top-level pin in the world also has its "slot".
+//
+// The world: { "scene", "projection", "slot": the selected slot or -1, "pins": the top-level
+// pins in slot order, "selected_pin": the selected pin, left out while none is selected }.
+//
+// The placement of the selected pin's gel, as the drawing places it: { "slot", "path": the pins
+// on the way down to it from the top level, each with its "face", the face of the box above it
+// that it hangs on (0 at the top level), and the first with its "slot"; "parts": the calls that
+// place it, part by part, each { "part": "pin", "face frame" or "width shift", "pin": the place
+// in the path of the pin that it is for, "calls": [{ "name", "args": [...] }, ...] } }; both lists
+// are empty while no pin is selected.
+#pragma once
+
+#include <initializer_list>
+
+void write_program();
+void write_world();
+void write_placement();
+
+// A translation or turn that the GL is asked for, noted in the placement record while it is
+// made (the web build's GL calls it).
+void note_call(const char* name, std::initializer_list<float> args);
