@@ -97,9 +97,9 @@ WindowManager::~WindowManager() {
     if (!home.empty()) std::filesystem::remove_all(home, ignored);
 }
 
-pid_t WindowManager::start_in_group(const std::vector<std::string>& command, int out) {
+pid_t WindowManager::start_in_group(const std::vector<std::string>& command) {
     // Ended at once however the test ends, as in the destructor.
-    const pid_t pid = start_process(command, {-1, out, log}, &environment, {SIGKILL, group});
+    const pid_t pid = start_process(command, {-1, -1, log}, &environment, {SIGKILL, group});
     if (pid > 0) {
         if (group == 0) group = pid;
         started.push_back(pid);

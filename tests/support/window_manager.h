@@ -29,7 +29,7 @@ public:
 private:
     std::string start(const std::string& name);
     // Starts one program of the manager's in its process group, with its messages in `log`.
-    pid_t start_in_group(const std::vector<std::string>& command, int out = -1);
+    pid_t start_in_group(const std::vector<std::string>& command);
 
     std::string display, home;
     std::vector<std::string> environment;
