@@ -198,8 +198,8 @@ test('Firefox: printed, the page is the words, the calls and the tree, with no c
 });
 
 // The program's WebGL context keeps no drawing buffer once a frame is shown, and Firefox prints
-// the canvas from that buffer.
-test('Firefox: printed, the page has the picture', { skip: no_poppler, todo: 'Firefox prints the picture black' }, async () => {
+// the canvas from that buffer: the page draws the frame again as printing begins.
+test('Firefox: printed, the page has the picture', { skip: no_poppler }, async () => {
   const { page } = await open_page(page_url + link_of('nc'));
   await page.evaluate(words_written);
   await page.click('summary');
