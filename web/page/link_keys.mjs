@@ -5,9 +5,10 @@
 // short. The steps are floats, so they need not undo one another exactly: from z −0.3, "+++---"
 // comes back to −0.29999995. Plain functions, with no page around them.
 
-// `keys`, of which those from `run_from` on are the run of the selected pin's own keys since the
-// last key that was none, which started from the pin's numbers `run_start` (null while no run
-// is open: a key that selects, builds, changes the projection or hangs a pin ends it).
+// The link's keys, `keys`, of which those from `run_from` on are the open run: the selected
+// pin's own keys since the last key that was not one of them, begun at the pin's numbers
+// `run_start` (null while no run is open: a key that selects, builds a scene, changes the
+// projection or hangs a pin ends the run).
 export const no_keys = { keys: '', run_from: 0, run_start: null };
 
 const number_names = ['x', 'y', 'z', 'pitch', 'yaw', 'roll'];
@@ -15,25 +16,19 @@ const number_names = ['x', 'y', 'z', 'pitch', 'yaw', 'roll'];
 const same_numbers = (a, b) => number_names.every((name) => Object.is(a[name], b[name]));
 
 // `run` followed by `added`, both pin keys, with each added key that undoes the last key left of
-// its field taking that key out instead. `keys` is the program's key map (records.mjs).
+// its field taking that key out instead. `keys` is the program's key map (records.mjs). Found
+// from the end, so that a key costs little however long the run.
 export function cancelled(run, added, keys) {
-  const left = [...run];
-  // By field, the places in `left` of its keys still there.
-  const places = {};
-  const place = (key, i) => (places[keys[key].field] ||= []).push(i);
-  left.forEach(place);
+  const undoes = (key) => Object.values(keys)
+    .find((other) => other.field == keys[key].field && other.change == -keys[key].change)?.key;
+  let left = run;
   for (const key of added) {
-    const { field, change } = keys[key];
-    const of_field = places[field] || [];
-    const last = of_field[of_field.length - 1];
-    if (last !== undefined && keys[left[last]].change == -change) {
-      left[last] = '';
-      of_field.pop();
-    } else {
-      place(key, left.push(key) - 1);
-    }
+    const undone = undoes(key);
+    const last = undone ? Math.max(left.lastIndexOf(key), left.lastIndexOf(undone)) : -1;
+    left = last >= 0 && left[last] == undone ? left.slice(0, last) + left.slice(last + 1)
+      : left + key;
   }
-  return left.join('');
+  return left;
 }
 
 // The link's keys after `added`, keys that changed the world and took the selected pin's
@@ -52,8 +47,8 @@ export function add_keys(link, added, { program, before, after, confirm }) {
   const run_start = open ? link.run_start : before;
   const run = link.keys.slice(run_from);
   const shorter = cancelled(run, added, program.keys);
-  const kept = shorter.length < run.length + added.length &&
+  const confirmed = shorter.length < run.length + added.length &&
     same_numbers(confirm(run_start, shorter), after);
-  return { keys: kept ? link.keys.slice(0, run_from) + shorter : link.keys + added, run_from,
+  return { keys: confirmed ? link.keys.slice(0, run_from) + shorter : link.keys + added, run_from,
     run_start };
 }
