@@ -38,7 +38,8 @@ document.getElementById('copy-link').addEventListener('click', () => {
   if (state.link_stale) {
     return offer('The link of an earlier view', 'No link leads to what is on the screen: it ' +
       `takes more than the ${grouped(max_keys)} keys that a link holds, so nothing was copied. ` +
-      'The address holds the link of an earlier view' + (own ? '' : ', to ' + add) + ': ');
+      (own ? 'The address holds the link of an earlier view: '
+        : 'This is the end of the link of an earlier view; ' + add + ': '));
   }
   if (!text) {
     link_note.textContent = 'The page is as it starts: its address needs no keys.';
