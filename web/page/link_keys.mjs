@@ -13,7 +13,7 @@ export const no_keys = { keys: '', run_from: 0, run_start: null };
 
 const number_names = ['x', 'y', 'z', 'pitch', 'yaw', 'roll'];
 
-const same_numbers = (a, b) => number_names.every((name) => Object.is(a[name], b[name]));
+const same_numbers = (a, b) => !!a && number_names.every((name) => Object.is(a[name], b[name]));
 
 // `run` followed by `added`, both pin keys, with each added key that undoes the last key left of
 // its field taking that key out instead. `keys` is the program's key map (records.mjs). Found
@@ -34,9 +34,9 @@ export function cancelled(run, added, keys) {
 // The link's keys after `added`, keys that changed the world and took the selected pin's
 // numbers from `before` to `after` (null while none is selected). `program` is the program's
 // key map and more (records.mjs); `confirm(numbers, keys)` gives the numbers that the pin keys
-// `keys` take `numbers` to, as the program works them out (Module.pin_keys). The grave accent
-// starts the link again; "v" is left out, since the projection's steps are counted from the
-// world.
+// `keys` take `numbers` to, as the program works them out (Module.pin_keys), or null where it
+// cannot tell. The grave accent starts the link again; "v" is left out, since the projection's
+// steps are counted from the world.
 export function add_keys(link, added, { program, before, after, confirm }) {
   if (added == '`') return no_keys;
   if (![...added].every((key) => program.keys[key]?.field)) {

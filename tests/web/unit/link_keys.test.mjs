@@ -83,8 +83,8 @@ test('where the floats do not come back, the keys stay: from z −0.3, +++--- en
   assert.equal(typed(['n', ...'+++---'], hung_unit_box).keys, 'n+++---');
   // Keys that do undo one another after such a run still go.
   assert.equal(typed(['n', ...'+++---', '6', '4', '-', '+'], hung_unit_box).keys, 'n+++---');
-  // A confirmation that refuses, or that gives other numbers, keeps every key.
-  for (const confirm of [() => ({ refused: 0 }), (from, keys) => ({ ...stepped(from, keys), yaw: -0 })]) {
+  // A confirmation that refuses, cannot tell, or gives other numbers keeps every key.
+  for (const confirm of [() => ({ refused: 0 }), () => null, (from, keys) => ({ ...stepped(from, keys), yaw: -0 })]) {
     assert.equal(typed(['n', '6', '4'], scene_0_big_box, confirm).keys, 'n64');
   }
 });
