@@ -200,7 +200,8 @@ test('WebKitGTK: in a dark colour scheme the words and controls are light on dar
     await dark.set_window(1280, 1000);
     await open_page(page_url + link_of('nrrtttyyyy8866+++'), dark);
     await shown(words_written, dark);
-    await wait_for_picture(() => capture(dark), 'select-turn-move', 'WebKitGTK, dark');
+    const settle_dark = () => dark.run_async(`(${page_settled})().then(arguments[arguments.length - 1])`);
+    await wait_for_picture(() => capture(dark), 'select-turn-move', 'WebKitGTK, dark', settle_dark);
     expect_dark_colours('WebKitGTK', await dark.run(`return (${read_colours})()`));
     assert.deepEqual(await dark.run('return window.complaints'), []);
   } finally {
