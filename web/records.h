@@ -21,13 +21,21 @@
 // place it, part by part, each { "part": "pin", "face frame" or "width shift", "pin": the place
 // in the path of the pin that it is for, "calls": [{ "name", "args": [...] }, ...] } }; both lists
 // are empty while no pin is selected.
+//
+// Pin keys applied to a pin's numbers (pin_keys.h): { "x", "y", "z", "pitch", "yaw", "roll": the
+// numbers after the keys }, or { "refused": the place of the first key that is no pin key,
+// counted from 0 }.
 #pragma once
 
 #include <initializer_list>
+#include <string_view>
+
+#include "web/pin_keys.h"
 
 void write_program();
 void write_world();
 void write_placement();
+void write_pin_keys(PinNumbers numbers, std::string_view keys);
 
 // A translation or turn that the GL is asked for, noted in the placement record while it is
 // made (the web build's GL calls it).

@@ -2,6 +2,8 @@
 // calls when the browser gives back a lost WebGL context. Exported to the page's JavaScript.
 #include <emscripten/emscripten.h>
 
+#include <cstddef>
+
 #include "scene/gl.h"
 #include "shell/window.h"
 #include "web/records.h"
@@ -27,6 +29,12 @@ void __wrap_glRotatef(GLfloat angle, GLfloat x, GLfloat y, GLfloat z) {
 EMSCRIPTEN_KEEPALIVE void ostrel_program() { write_program(); }
 EMSCRIPTEN_KEEPALIVE void ostrel_world() { write_world(); }
 EMSCRIPTEN_KEEPALIVE void ostrel_placement() { write_placement(); }
+// The numbers that the pin keys `keys` (`length` bytes) would give a pin with the six numbers
+// given; the world stays as it is.
+EMSCRIPTEN_KEEPALIVE void ostrel_pin_keys(float x, float y, float z, float pitch, float yaw,
+                                          float roll, const char* keys, int length) {
+    write_pin_keys({x, y, z, pitch, yaw, roll}, {keys, static_cast<std::size_t>(length)});
+}
 
 // A restored context has lost every setting: the window's set-up makes them again (the window
 // itself and the callbacks stay as they are), then the projection in force is applied over the
