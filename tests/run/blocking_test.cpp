@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,9 @@ class Blocking : public NeedsDisplay {};
 TEST_F(Blocking, StartsWhatTheDisplayTestsStartAndWaits) {
     const char* ready = std::getenv("OSTREL_READY_FD");
     ASSERT_NE(ready, nullptr) << "only the test of an interrupted run starts this";
+    // The managers' homes in the folder that ctest runs this in, which the test of the
+    // interrupted run removes: ended by a signal, they cannot remove their own.
+    setenv("TMPDIR", std::filesystem::current_path().c_str(), 1);
     const WindowManager openbox("openbox", std::getenv("DISPLAY"));
     ASSERT_EQ(openbox.failure, "");
     std::vector<std::unique_ptr<XServer>> servers;
