@@ -2,46 +2,16 @@
 #include "private_x_server.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "child_process.h"
-
-namespace {
-
-// Xvfb's standard error, kept to be shown when the server does not start, in a file that has no
-// name and goes with the process however it ends: in memory on Linux, in the temporary folder
-// elsewhere.
-int unnamed_log() {
-#ifdef __linux__
-    return memfd_create("Xvfb's messages", MFD_CLOEXEC);
-#else
-    std::FILE* file = std::tmpfile();
-    return file != nullptr ? dup(fileno(file)) : -1;
-#endif
-}
-
-std::string last_line_of(int fd) {
-    std::string text;
-    char buffer[4096];
-    lseek(fd, 0, SEEK_SET);
-    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, size_t(n));
-    while (!text.empty() && text.back() == '\n') text.pop_back();
-    return text.substr(text.rfind('\n') + 1);
-}
-
-}  // namespace
 
 XServer::XServer(const std::string& screen_size) { failure = start(screen_size); }
 
@@ -78,32 +48,19 @@ std::string XServer::start(const std::string& screen_size) {
     // is given up on after OSTREL_XVFB_WAIT seconds, 30 unless set.
     const char* wait = std::getenv("OSTREL_XVFB_WAIT");
     const int seconds = wait != nullptr && std::atoi(wait) > 0 ? std::atoi(wait) : 30;
-    std::string number;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    bool hangs = false;
-    while (pid > 0 && (number.empty() || number.back() != '\n')) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        pollfd readable{display_pipe[0], POLLIN, 0};
-        char c;
-        if (left.count() <= 0 || poll(&readable, 1, int(left.count())) == 0) {
-            hangs = true;
-            break;
-        }
-        if (read(display_pipe[0], &c, 1) != 1) break;
-        number += c;
-    }
+    const FirstLine number =
+        pid > 0 ? read_first_line(display_pipe[0], std::chrono::seconds(seconds)) : FirstLine{};
     close(display_pipe[0]);
     std::string why;
     if (pid < 0) {
         why = "cannot start Xvfb: fork failed";
-    } else if (number.empty() || number.back() != '\n') {
+    } else if (!number.complete) {
         kill(pid, SIGTERM);
         int status = 0;
         waitpid(pid, &status, 0);
         pid = -1;
-        const std::string said = log >= 0 ? last_line_of(log) : std::string();
-        if (hangs) {
+        const std::string said = last_line_of(log);
+        if (number.timed_out) {
             why = "Xvfb did not start: it named no display in " + std::to_string(seconds) +
                   " s, and was ended";
         } else if (WIFEXITED(status)) {
@@ -114,8 +71,7 @@ std::string XServer::start(const std::string& screen_size) {
         }
         if (!said.empty()) why += "; its last line: " + said;
     } else {
-        number.pop_back();
-        name = ":" + number;
+        name = ":" + number.text;
     }
     if (log >= 0) close(log);
     return why;

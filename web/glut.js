@@ -74,6 +74,13 @@ var glut = {
       run_idle();
     },
 
+    // WebGL keeps a frame's drawing only until the frame is shown, and Firefox prints the
+    // canvas from it (black, once shown): the frame is drawn again as printing begins, so that
+    // the print finds it there; the frames in between cost nothing more.
+    on_beforeprint: function() {
+      if (GLUT.display && !ABORT && !GLctx.isContextLost()) {{{ makeDynCall('v', 'GLUT.display') }}}();
+    },
+
     // A drag: the pointer moved while a button pressed on the canvas is held, wherever it is.
     on_mousemove: function(event) {
       if (!GLUT.buttons || !GLUT.locate(event) || !GLUT.motion || ABORT) return;
@@ -126,6 +133,7 @@ var glut = {
     canvas.addEventListener('mousedown', GLUT.on_mousedown, true);
     addEventListener('mousemove', GLUT.on_mousemove, true);
     addEventListener('mouseup', GLUT.on_mouseup, true);
+    addEventListener('beforeprint', GLUT.on_beforeprint);
   },
 
   glutInitDisplayMode__deps: ['$GLUT'],

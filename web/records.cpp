@@ -26,6 +26,8 @@ void begin_list(const char* name = nullptr) { record_begin(name, 1); }
 void end() { record_end(); }
 void put(const char* name, double value) { record_number(name, value); }
 
+const char* const number_names[] = {"x", "y", "z", "pitch", "yaw", "roll"};
+
 bool is_selected(const Pin& pin) { return number_of_selected == 1 && &pin == selected; }
 
 // A pin's fields and its gel's, in the object that is open; with the pins on a box's faces if
@@ -224,5 +226,16 @@ void write_placement(int drawn) {
         }
     }
     end();
+    end();
+}
+
+void write_pin_keys(PinNumbers numbers, std::string_view keys) {
+    begin();
+    const std::size_t refused = apply_pin_keys(keys, numbers);
+    if (refused < keys.size()) {
+        put("refused", static_cast<double>(refused));
+    } else {
+        for (std::size_t i = 0; i < numbers.size(); ++i) put(number_names[i], numbers[i]);
+    }
     end();
 }

@@ -28,8 +28,17 @@
 // "change", "eye": the unit vector along which it moves the gel or about which it turns it
 // counter-clockwise, in the eye's frame, and for a pin that hangs on a face "box": the same in
 // the frame of the box it hangs on } }; the lists are empty where there is no such pin.
+//
+// Pin keys applied to a pin's numbers (pin_keys.h): { "x", "y", "z", "pitch", "yaw", "roll": the
+// numbers after the keys }, or { "refused": the place of the first key that is no pin key,
+// counted from 0 }.
 #pragma once
+
+#include <string_view>
+
+#include "web/pin_keys.h"
 
 void write_program();
 void write_world();
 void write_placement(int drawn);
+void write_pin_keys(PinNumbers numbers, std::string_view keys);

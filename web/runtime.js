@@ -22,6 +22,26 @@ Module.read_record = function (exported) {
   return { record: records.record, written: records.written };
 };
 
+// Where the pin keys `keys` would take a pin with the numbers of `pin` (its x, y, z, pitch, yaw
+// and roll), as the program works it out (state.cpp), without changing the world: the six
+// numbers, or { refused: the place of the first key that is no pin key }; or null for more keys
+// than the program's stack (5 MiB) takes in one piece. The keys are passed as UTF-8, on the
+// stack: every byte before the first that is no pin key is one character.
+Module.pin_keys = function (pin, keys) {
+  var length = lengthBytesUTF8(keys);
+  if (length > 1 << 20) return null;
+  var top = stackSave();
+  try {
+    var bytes = stackAlloc(length + 1);
+    stringToUTF8(keys, bytes, length + 1);
+    return Module.read_record(function () {
+      _ostrel_pin_keys(pin.x, pin.y, pin.z, pin.pitch, pin.yaw, pin.roll, bytes, length);
+    }).record;
+  } finally {
+    stackRestore(top);
+  }
+};
+
 // Watching the canvas's size in device pixels also catches a change of devicePixelRatio alone
 // (zoom, another screen); browsers that cannot watch that (WebKit) watch its CSS size. After a
 // resize the idle function runs, as after an input event (glut.js).

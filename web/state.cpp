@@ -3,6 +3,8 @@
 // WebGL context. Exported to the page's JavaScript.
 #include <emscripten/emscripten.h>
 
+#include <cstddef>
+
 #include "scene/gl.h"
 #include "shell/frame.h"
 #include "shell/window.h"
@@ -40,6 +42,13 @@ EMSCRIPTEN_KEEPALIVE void ostrel_set_overlay(int pin, int axes, int step) {
     if (!set_overlay({pin, axes != 0, step})) return;
     draw_over_scene = overlay_shown() ? draw_overlay : nullptr;
     glutPostRedisplay();
+}
+
+// The numbers that the pin keys `keys` (`length` bytes) would give a pin with the six numbers
+// given; the world stays as it is.
+EMSCRIPTEN_KEEPALIVE void ostrel_pin_keys(float x, float y, float z, float pitch, float yaw,
+                                          float roll, const char* keys, int length) {
+    write_pin_keys({x, y, z, pitch, yaw, roll}, {keys, static_cast<std::size_t>(length)});
 }
 
 // A restored context has lost every setting: the window's set-up makes them again (the window

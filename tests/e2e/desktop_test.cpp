@@ -10,9 +10,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -27,6 +30,7 @@
 #include "skip_unless_installed.h"
 #include "viewer.h"
 #include "window_grab.h"
+#include "window_manager.h"
 
 // After GoogleTest, whose names Xlib's macros (None, Bool) would take.
 #include <X11/Xutil.h>
@@ -325,6 +329,19 @@ bool wait_for_x(Display* display, const std::function<bool()>& done, Seconds lim
     return true;
 }
 
+// The window titled `title` among those that the window manager lists, or 0.
+Window managed_window(Display* display, const char* title) {
+    for (const unsigned long window :
+         property(display, DefaultRootWindow(display), "_NET_CLIENT_LIST")) {
+        char* name = nullptr;
+        const bool found = XFetchName(display, window, &name) != 0 && name != nullptr &&
+                           std::strcmp(name, title) == 0;
+        if (name != nullptr) XFree(name);
+        if (found) return window;
+    }
+    return 0;
+}
+
 // A window manager from Debian, on the tests' X server for one test.
 class UnderOpenbox : public NeedsDisplay {
 protected:
@@ -333,6 +350,8 @@ protected:
         if (IsSkipped() || HasFatalFailure()) return;
         skip_unless_installed("openbox");
         if (IsSkipped()) return;
+        openbox = std::make_unique<WindowManager>("openbox", std::getenv("DISPLAY"));
+        ASSERT_EQ(openbox->failure, "");
         display = XOpenDisplay(nullptr);
         ASSERT_NE(display, nullptr);
         // A request on the viewer's window while openbox is still settling it may fail: the
@@ -340,49 +359,15 @@ protected:
         XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
         root = DefaultRootWindow(display);
         XSelectInput(display, root, PropertyChangeMask | SubstructureNotifyMask);
-        openbox = start_process({"openbox", "--sm-disable"}, {-1, STDOUT_FILENO, STDERR_FILENO});
-        ASSERT_NE(openbox, -1);
-        // Openbox names itself on the root window early in its start, and manages windows only
-        // once it has loaded its theme, which takes long on a loaded machine: a window of the
-        // test's own, managed, tells that it has started.
-        const Window probe = XCreateSimpleWindow(display, root, 0, 0, 1, 1, 0, 0, 0);
-        XSelectInput(display, probe, PropertyChangeMask);
-        XMapWindow(display, probe);
-        const bool managed = wait_for_x(
-            display, [&] { return !property(display, probe, "WM_STATE").empty(); }, Seconds(120));
-        XDestroyWindow(display, probe);
-        XSync(display, False);
-        ASSERT_TRUE(managed) << "openbox did not start";
     }
 
     void TearDown() override {
-        if (openbox > 0) {
-            kill(openbox, SIGTERM);
-            waitpid(openbox, nullptr, 0);
-        }
-        // Openbox leaves the root's properties naming its windows, which are gone. Whoever
-        // starts next on this server must not take a window manager to be there: GLUT looks
-        // at the window named and ends on the X error.
-        if (display != nullptr) {
-            for (const char* name : {"_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED"}) {
-                XDeleteProperty(display, root, XInternAtom(display, name, False));
-            }
-            XSync(display, False);
-        }
         if (display != nullptr) XCloseDisplay(display);
+        openbox.reset();
     }
 
     // The window that openbox manages for the viewer, or 0.
-    Window managed_viewer() {
-        for (const unsigned long window : property(display, root, "_NET_CLIENT_LIST")) {
-            char* name = nullptr;
-            const bool ours = XFetchName(display, window, &name) != 0 && name != nullptr &&
-                              std::strcmp(name, "Ostrel") == 0;
-            if (name != nullptr) XFree(name);
-            if (ours) return window;
-        }
-        return 0;
-    }
+    Window managed_viewer() { return managed_window(display, "Ostrel"); }
 
     // ICCCM's states of a top-level window.
     static constexpr long normal_state = 1, iconic_state = 3;
@@ -392,9 +377,9 @@ protected:
         return state.empty() ? -1 : static_cast<long>(state[0]);
     }
 
+    std::unique_ptr<WindowManager> openbox;
     Display* display = nullptr;
     Window root = 0;
-    pid_t openbox = -1;
 };
 
 TEST_F(UnderOpenbox, TheWindowGivesItsRealSizeAndUtf8Title) {
@@ -462,7 +447,6 @@ TEST_F(UnderOpenbox, AWindowStartedIconicShowsSceneZeroWhenRestored) {
 
 struct Manager {
     const char* name;
-    std::vector<std::string> command;
     bool centres;  // a new window on an empty screen; else it goes to the top left
 };
 
@@ -473,113 +457,172 @@ struct Placement {
 
 void PrintTo(const Placement& p, std::ostream* out) { *out << p.manager.name << "_" << p.screen; }
 
+struct Rectangle {
+    int x, y, width, height;
+};
+
+std::string to_string(const Rectangle& r) {
+    return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ") " + std::to_string(r.width) +
+           " x " + std::to_string(r.height);
+}
+
+// A managed window's place, and its frame's from the manager's frame widths (left, right, top,
+// bottom); none before the manager has named its widths.
+struct Place {
+    Rectangle window, frame;
+};
+
+std::optional<Place> place_of(Display* display, Window window) {
+    XWindowAttributes a;
+    int x = 0, y = 0;
+    Window child;
+    const std::vector<unsigned long> widths = property(display, window, "_NET_FRAME_EXTENTS");
+    if (widths.size() != 4 || !XGetWindowAttributes(display, window, &a) ||
+        !XTranslateCoordinates(display, window, a.root, 0, 0, &x, &y, &child)) {
+        return std::nullopt;
+    }
+    const int left = int(widths[0]), right = int(widths[1]), top = int(widths[2]),
+              bottom = int(widths[3]);
+    return Place{{x, y, a.width, a.height},
+                 {x - left, y - top, a.width + left + right, a.height + top + bottom}};
+}
+
+// The screen's free part, without the manager's panels.
+Rectangle free_part(Display* display) {
+    const std::vector<unsigned long> work =
+        property(display, DefaultRootWindow(display), "_NET_WORKAREA");
+    if (work.size() < 4) return {0, 0, DisplayWidth(display, 0), DisplayHeight(display, 0)};
+    return {int(work[0]), int(work[1]), int(work[2]), int(work[3])};
+}
+
+// Asks the manager to add the window's _NET_WM_STATE_SKIP_TASKBAR, or to take it away, and
+// waits until it has: it has then dealt with every request made on the window before.
+bool toggle_skip_taskbar(Display* display, Window window) {
+    const Atom state = XInternAtom(display, "_NET_WM_STATE", False),
+               skip = XInternAtom(display, "_NET_WM_STATE_SKIP_TASKBAR", False);
+    auto skips = [&] {
+        const std::vector<unsigned long> states = property(display, window, "_NET_WM_STATE");
+        return std::find(states.begin(), states.end(), skip) != states.end();
+    };
+    const bool before = skips();
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = state;
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 2;  // toggle
+    event.xclient.data.l[1] = static_cast<long>(skip);
+    event.xclient.data.l[3] = 1;  // from an application
+    XSendEvent(display, DefaultRootWindow(display), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(display);
+    return wait_for_x(display, [&] { return skips() != before; });
+}
+
+// Where the manager lets the frame's top be of a window that grows to 700 x 700 as the
+// viewer's does, and then asks for it at the screen's free part's top: a plain window of the
+// test's own, made with Xlib alone at GLUT's size. None when the manager does not answer.
+std::optional<int> plain_window_top(Display* display, int top) {
+    const Window window =
+        XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 300, 300, 0, 0, 0);
+    XSelectInput(display, window, PropertyChangeMask | StructureNotifyMask);
+    XStoreName(display, window, "plain");
+    XSizeHints hints{};
+    hints.flags = PSize;
+    hints.width = hints.height = 300;
+    XSetWMNormalHints(display, window, &hints);
+    XMapWindow(display, window);
+    std::optional<Place> place;
+    std::optional<int> found;
+    if (wait_for_x(display, [&] { return (place = place_of(display, window)).has_value(); }) &&
+        toggle_skip_taskbar(display, window)) {
+        XResizeWindow(display, window, 700, 700);
+        place = toggle_skip_taskbar(display, window) ? place_of(display, window) : std::nullopt;
+        // With the hints' NorthWest gravity the place asked for is the frame's corner.
+        if (place) XMoveWindow(display, window, place->frame.x, top);
+        if (place && toggle_skip_taskbar(display, window) && (place = place_of(display, window)) &&
+            place->window.height == 700) {
+            found = place->frame.y;
+        }
+    }
+    XDestroyWindow(display, window);
+    // Gone from the manager's list, so that it places the viewer as on an empty screen.
+    wait_for_x(display, [&] { return managed_window(display, "plain") == 0; });
+    return found;
+}
+
 // The grown window under a window manager on an X server of the test's own, with a screen of
 // the case's size.
 class WindowPlace : public testing::TestWithParam<Placement> {};
 
 TEST_P(WindowPlace, HasItsCornerAndTitleBarOnTheScreenCentredWhereTheManagerCentres) {
     const Placement& c = GetParam();
-    for (const char* program : {"Xvfb", c.manager.command[0].c_str()}) {
+    std::vector<std::string> programs = WindowManager::programs(c.manager.name);
+    programs.insert(programs.begin(), "Xvfb");
+    for (const std::string& program : programs) {
         skip_unless_installed(program);
         if (IsSkipped()) return;
     }
     const XServer server(c.screen);
     ASSERT_EQ(server.failure, "");
-    const std::vector<std::string> environment = environment_with({"DISPLAY=" + server.display()});
+    const WindowManager manager(c.manager.name, server.display());
+    ASSERT_EQ(manager.failure, "");
     Display* display = XOpenDisplay(server.display().c_str());
     ASSERT_NE(display, nullptr);
     XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     const Window root = DefaultRootWindow(display);
     XSelectInput(display, root, PropertyChangeMask | SubstructureNotifyMask);
-    const pid_t manager =
-        start_process(c.manager.command, {-1, STDOUT_FILENO, STDERR_FILENO}, &environment);
-    ASSERT_NE(manager, -1);
-    // A window of the test's own, managed, tells that the manager has started.
-    const Window probe = XCreateSimpleWindow(display, root, 0, 0, 1, 1, 0, 0, 0);
-    XSelectInput(display, probe, PropertyChangeMask);
-    XMapWindow(display, probe);
-    ASSERT_TRUE(wait_for_x(
-        display, [&] { return !property(display, probe, "WM_STATE").empty(); }, Seconds(120)))
-        << c.manager.name << " did not start";
-    XDestroyWindow(display, probe);
 
+    // Where the frame is taller than the free part, the manager may keep a window of that size
+    // higher than asked: icewm keeps the window's top, rather than its title bar's, on the
+    // screen. A plain window shows how high it lets one go.
+    const std::optional<int> highest = plain_window_top(display, free_part(display).y);
+    ASSERT_TRUE(highest.has_value()) << c.manager.name << " did not answer for a plain window";
+
+    const std::vector<std::string> environment = environment_with({"DISPLAY=" + server.display()});
     Viewer viewer({}, &environment);
     Window window = 0;
-    auto find_viewer = [&] {
-        for (const unsigned long listed : property(display, root, "_NET_CLIENT_LIST")) {
-            char* name = nullptr;
-            if (XFetchName(display, listed, &name) != 0 && name != nullptr &&
-                std::strcmp(name, "Ostrel") == 0) {
-                window = listed;
-            }
-            if (name != nullptr) XFree(name);
-        }
-        return window != 0;
-    };
-    ASSERT_TRUE(wait_for_x(display, find_viewer)) << viewer.errors();
+    ASSERT_TRUE(wait_for_x(display, [&] { return (window = managed_window(display, "Ostrel")); }))
+        << viewer.errors();
     XSelectInput(display, window, PropertyChangeMask | StructureNotifyMask);
 
-    // The frame, from the window's place and the manager's frame widths, and the screen's free
-    // part, without the manager's panels.
     const int screen_width = DisplayWidth(display, 0), screen_height = DisplayHeight(display, 0);
-    struct {
-        int x, y, width, height;
-    } frame{}, area{0, 0, screen_width, screen_height};
     std::string seen = "not grown to 700 x 700";
     auto placed = [&] {
-        XWindowAttributes a;
-        int x = 0, y = 0;
-        Window child;
-        const std::vector<unsigned long> widths = property(display, window, "_NET_FRAME_EXTENTS");
-        if (!XGetWindowAttributes(display, window, &a) || a.width != 700 || a.height != 700 ||
-            widths.size() != 4 ||
-            !XTranslateCoordinates(display, window, root, 0, 0, &x, &y, &child)) {
-            return false;
-        }
-        const int left = int(widths[0]), right = int(widths[1]), top = int(widths[2]),
-                  bottom = int(widths[3]);
-        frame = {x - left, y - top, 700 + left + right, 700 + top + bottom};
-        const std::vector<unsigned long> work = property(display, root, "_NET_WORKAREA");
-        if (work.size() >= 4) {
-            area = {int(work[0]), int(work[1]), int(work[2]), int(work[3])};
-        }
-        seen = "the window at (" + std::to_string(x) + ", " + std::to_string(y) +
-               "), its frame at (" + std::to_string(frame.x) + ", " + std::to_string(frame.y) +
-               ") " + std::to_string(frame.width) + " x " + std::to_string(frame.height) +
-               ", the free part at (" + std::to_string(area.x) + ", " + std::to_string(area.y) +
-               ") " + std::to_string(area.width) + " x " + std::to_string(area.height);
-        // Its corner on the screen, and where the screen can hold the frame, its title bar too.
-        if (x < 0 || y < 0 || x >= screen_width || y >= screen_height) return false;
-        if (frame.height <= screen_height && frame.y < 0) return false;
-        if (frame.width <= screen_width && frame.x < 0) return false;
+        const std::optional<Place> place = place_of(display, window);
+        if (!place || place->window.width != 700 || place->window.height != 700) return false;
+        const Rectangle &at = place->window, &frame = place->frame, area = free_part(display);
+        seen = "its frame at " + to_string(frame) + ", the free part at " + to_string(area) +
+               ", a plain window's frame let up to " + std::to_string(*highest);
+        // Its corner on the screen.
+        if (at.x < 0 || at.y < 0 || at.x >= screen_width || at.y >= screen_height) return false;
         // Each way, within the free part where that can hold it, centred there or at its
-        // start; where it cannot, the frame from the start, or the window itself (icewm keeps
-        // the window rather than its title bar on the screen).
-        auto fits = [&](int at, int length, int from, int extent, int title) {
-            if (length > extent) return at == from || at + title == from;
-            const int before = at - from, after = from + extent - (at + length);
+        // start; where it cannot, from the start, or vertically as high as the manager lets
+        // a plain window of its size go.
+        auto fits = [&](int from_edge, int length, int from, int extent, int limit) {
+            if (length > extent) return from_edge == limit;
+            const int before = from_edge - from, after = from + extent - (from_edge + length);
             if (before < 0 || after < 0) return false;
             return c.manager.centres ? std::abs(before - after) <= 1 : before == 0;
         };
-        return fits(frame.x, frame.width, area.x, area.width, left) &&
-               fits(frame.y, frame.height, area.y, area.height, top);
+        return fits(frame.x, frame.width, area.x, area.width, area.x) &&
+               fits(frame.y, frame.height, area.y, area.height, *highest);
     };
     EXPECT_TRUE(wait_for_x(display, placed)) << seen;
     EXPECT_TRUE(viewer.running()) << viewer.errors();
     XCloseDisplay(display);
-    kill(manager, SIGTERM);
-    waitpid(manager, nullptr, 0);
 }
 
-// Openbox centres a new window, icewm puts it at the top left; a window that grows about its
-// centre is moved by icewm to keep that centre, by openbox to keep its frame's centre.
-const Manager openbox{"openbox", {"openbox", "--sm-disable"}, true};
-const Manager icewm{"icewm", {"icewm"}, false};
-INSTANTIATE_TEST_SUITE_P(Managers, WindowPlace,
-                         testing::Values(Placement{openbox, "1280x720"},
-                                         Placement{openbox, "1920x1080"},
-                                         Placement{icewm, "1280x720"},
-                                         Placement{icewm, "1920x1080"}),
-                         testing::PrintToStringParamName());
+// Openbox and xfwm4 centre a new window, icewm and fluxbox put it at the top left; each honours
+// the size hints' gravity in its own way as a window grows.
+const Manager openbox{"openbox", true}, icewm{"icewm", false}, fluxbox{"fluxbox", false},
+    xfwm4{"xfwm4", true};
+INSTANTIATE_TEST_SUITE_P(
+    Managers, WindowPlace,
+    testing::Values(Placement{openbox, "1280x720"}, Placement{openbox, "1920x1080"},
+                    Placement{icewm, "1280x720"}, Placement{icewm, "1920x1080"},
+                    Placement{fluxbox, "1280x720"}, Placement{fluxbox, "1920x1080"},
+                    Placement{xfwm4, "1280x720"}, Placement{xfwm4, "1920x1080"}),
+    testing::PrintToStringParamName());
 
 }  // namespace

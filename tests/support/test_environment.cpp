@@ -15,7 +15,8 @@ namespace {
 
 // What may be in someone's environment that changes what valgrind, Mesa, libGL, GLUT and Xlib
 // do or write: whole families by their first letters, Mesa's driver options (which its
-// environment takes by their own names) among them.
+// environment takes by their own names) among them; and the session bus, through which a
+// window manager would reach someone's own settings.
 const char* const foreign_prefixes[] = {"VALGRIND_",
                                         "MESA_",
                                         "mesa_",
@@ -45,7 +46,8 @@ const char* const foreign_prefixes[] = {"VALGRIND_",
                                         "XLOCALEDIR",
                                         "XKB_",
                                         "XAUTHORITY",
-                                        "XDG_"};
+                                        "XDG_",
+                                        "DBUS_SESSION_BUS_ADDRESS"};
 
 // Takes every variable that begins with one of foreign_prefixes out of the environment.
 void forget_foreign_settings() {

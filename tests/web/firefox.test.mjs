@@ -13,7 +13,7 @@ import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 import { cases, log_largest, make_native, page_settled, page_url, read_png, settled_picture, wait_for_picture, wait_for_same_picture } from './pictures.mjs';
 import { expect_dark, expect_printed, no_poppler } from './handout.mjs';
-import { code_cases, code_shown, everything_shown, link_cases, link_of, link_written, number_cases, numbers_shown, placement_cases, placement_shown, words_written } from './placement.mjs';
+import { code_cases, code_shown, compacted, copy_link, everything_shown, exact_numbers, link_cases, link_of, link_written, longest_link, number_cases, numbers_shown, placement_cases, placement_shown, q_link, stale_note, stale_offer, words_written } from './placement.mjs';
 import { teaching_tests } from './teaching.mjs';
 import { typed_expected, typed_keys, typed_seen, watch_typed_keys } from './typed.mjs';
 
@@ -44,7 +44,7 @@ async function capture(page) {
 }
 
 const settle = (page) => () => page.evaluate(page_settled);
-const picture_is = (page, name) => wait_for_picture(() => capture(page), name, 'Firefox', settle(page));
+const picture_is = (page, name, label = 'Firefox') => wait_for_picture(() => capture(page), name, label, settle(page));
 
 // A new tab at `url` once the program runs there, with its console's complaints collected.
 async function open_page(url = page_url) {
@@ -118,6 +118,41 @@ test('Firefox: under n and 149 fast "+", the link ends complete, without a warni
   await page.close();
 });
 
+test('Firefox: a link with q is followed up to it, and says that a link never ends the program', async () => {
+  const { page, complaints } = await open_page(page_url + q_link.url);
+  await picture_is(page, q_link.picture);
+  await page.evaluate(link_written);
+  assert.deepEqual(await page.evaluate(() => [document.getElementById('link-note').textContent, location.hash]),
+    [q_link.note, q_link.hash]);
+  assert.deepEqual(complaints, []);
+  await page.close();
+});
+
+test('Firefox: where no link leads to the screen, Copy link copies nothing and offers the earlier view\'s link, named as such', async () => {
+  const { page, complaints } = await open_page(page_url + longest_link);
+  await page.keyboard.type('6');
+  await page.evaluate(link_written);
+  assert.equal(await page.$eval('#link-note', (note) => note.textContent), stale_note);
+  assert.deepEqual(await page.evaluate(copy_link), { note: stale_offer, offered: page_url + longest_link,
+    name: 'The link of an earlier view', focused: true, copied: null });
+  assert.deepEqual(complaints, []);
+  await page.close();
+});
+
+test('Firefox: keys that undo one another leave the link where the numbers stay bit for bit, and the link reopens them', async () => {
+  const { page, complaints } = await open_page();
+  await page.keyboard.type(compacted.keys);
+  await page.evaluate(link_written);
+  const [hash, url] = await page.evaluate(() => [location.hash, location.href]);
+  assert.equal(hash, compacted.hash);
+  const numbers = await page.evaluate(exact_numbers);
+  assert.equal(numbers.z, compacted.z);
+  const opened = await open_page(url);
+  assert.deepEqual(await opened.page.evaluate(exact_numbers), numbers);
+  assert.deepEqual([...complaints, ...opened.complaints], []);
+  await Promise.all([page.close(), opened.page.close()]);
+});
+
 test('Firefox: the calls that place the selected pin\'s gel follow the keys', async () => {
   for (const [name, keys, expected] of code_cases) {
     const { page, complaints } = await open_page();
@@ -164,8 +199,8 @@ test('Firefox: printed, the page is the words, the calls and the tree, with no c
 });
 
 // The program's WebGL context keeps no drawing buffer once a frame is shown, and Firefox prints
-// the canvas from that buffer.
-test('Firefox: printed, the page has the picture', { skip: no_poppler, todo: 'Firefox prints the picture black' }, async () => {
+// the canvas from that buffer: the page draws the frame again as printing begins.
+test('Firefox: printed, the page has the picture', { skip: no_poppler }, async () => {
   const { page } = await open_page(page_url + link_of('nc'));
   await page.evaluate(words_written);
   await page.click('summary');
@@ -190,7 +225,7 @@ test('Firefox: in a dark colour scheme the words and controls are light on dark,
     await page.goto(page_url + link_of('nrrtttyyyy8866+++'));
     await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Running'));
     await page.evaluate(words_written);
-    await wait_for_picture(() => capture(page), 'select-turn-move', 'Firefox, dark', settle(page));
+    await picture_is(page, 'select-turn-move', 'Firefox, dark');
     await expect_dark('Firefox', page);
   } finally {
     await dark.close();
@@ -207,7 +242,7 @@ test('Firefox: the axes and the matrices, turned on, are off again after a reloa
   await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Running'));
   await page.evaluate(words_written);
   assert.deepEqual(await page.$$eval('#code-switches input', (boxes) => boxes.map((box) => box.checked)), [false, false]);
-  await wait_for_picture(() => capture(page), 'select-turn-move', 'Firefox', settle(page));
+  await picture_is(page, 'select-turn-move');
   assert.deepEqual(complaints, []);
   await page.close();
 });

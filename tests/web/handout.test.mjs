@@ -9,7 +9,7 @@ import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import { launch_chromium } from './chromium.mjs';
 import { expect_dark, expect_printed, no_poppler } from './handout.mjs';
-import { make_native, page_url, read_png, wait_for_picture } from './pictures.mjs';
+import { make_native, page_settled, page_url, read_png, wait_for_picture } from './pictures.mjs';
 import { link_of, words_written } from './placement.mjs';
 
 const axe_source = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
@@ -53,7 +53,7 @@ test('printed, the page is the picture, the words, the calls and the tree, with 
 test('in a dark colour scheme the words and controls are light on dark, readable by axe-core\'s rules, and the picture the native one; printed, dark on white', { skip: no_poppler }, async () => {
   // A pin selected, moved and turned: the number fields in use, the changed values marked.
   const page = await open_page('nrrtttyyyy8866+++', 'dark');
-  await wait_for_picture(() => capture(page), 'select-turn-move', 'Chromium, dark');
+  await wait_for_picture(() => capture(page), 'select-turn-move', 'Chromium, dark', () => page.evaluate(page_settled));
   await expect_dark('Chromium', page);
   await page.addScriptTag({ path: axe_source });
   assert.deepEqual(await page.evaluate(async () => (await axe.run(document)).violations.map((violation) =>

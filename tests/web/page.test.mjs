@@ -16,7 +16,7 @@ import { KnownDevices } from 'puppeteer-core';
 import { launch_chromium } from './chromium.mjs';
 import { cases, log_largest, make_native, page_settled, page_url, read_png, settled_picture, wait_for_picture, wait_for_same_picture } from './pictures.mjs';
 import { typed_expected, typed_keys, typed_seen, watch_typed_keys } from './typed.mjs';
-import { code_cases, code_shown, everything_shown, link_cases, link_of, link_written, number_cases, numbers_shown, placement_cases, placement_shown, text_shown, words_written } from './placement.mjs';
+import { code_cases, code_shown, compacted, copy_link, everything_shown, exact_numbers, link_cases, link_of, link_written, longest_link, number_cases, numbers_shown, placement_cases, placement_shown, q_link, stale_note, stale_offer, text_shown, words_written } from './placement.mjs';
 import { expect_overlay, read_calls, teaching_tests } from './teaching.mjs';
 
 const axe_source = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
@@ -485,7 +485,6 @@ test('in a sandboxed frame, keys and "Copy link" work without a console error, a
 
 test('a link that cannot be followed is ignored with a note, and the page starts afresh', async () => {
   const links = [
-    ['a key that ends the program', '#keys=nq'],
     ['a character that is no key', '#keys=nx'],
     ['a broken escape', '#keys=n%E0%A4%A'],
     ['no keys', '#scene=4'],
@@ -501,6 +500,68 @@ test('a link that cannot be followed is ignored with a note, and the page starts
     assert.deepEqual(complaints, [], name);
     await page.close();
   }
+});
+
+test('a link with q is followed up to it, and says that a link never ends the program', async () => {
+  const { page, complaints } = await open_page(laptop, { url: page_url + q_link.url, first: q_link.picture });
+  await page.evaluate(link_written);
+  assert.equal(await page.$eval('#link-note', (note) => note.textContent), q_link.note);
+  assert.equal(await page.evaluate(() => location.hash), q_link.hash);
+  assert.equal(await page.$eval('#status', (status) => status.textContent), 'Running.');
+  assert.deepEqual(complaints, []);
+  await page.close();
+});
+
+// Opens `url` and waits until the program runs there, whatever the picture.
+const open_running = async (url) => {
+  const opened = await open_page(laptop, { url, started: false });
+  await opened.page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Running'),
+    { timeout: 10_000 });
+  await opened.page.focus('canvas');
+  return opened;
+};
+
+test('Copy link where no link leads to the screen copies nothing and offers the earlier view\'s link, named as such; a 4 that undoes the 6 makes the link whole again', async () => {
+  const { page, complaints } = await open_running(page_url + longest_link);
+  await page.keyboard.type('6');
+  await page.evaluate(link_written);
+  assert.equal(await page.$eval('#link-note', (note) => note.textContent), stale_note);
+  assert.equal(await page.evaluate(() => location.hash), longest_link);
+  assert.deepEqual(await page.evaluate(copy_link), { note: stale_offer, offered: page_url + longest_link,
+    name: 'The link of an earlier view', focused: true, copied: null });
+  assert.match(await state(page), / at x 4,?990, /);
+  await page.focus('canvas');
+  await page.keyboard.type('4');
+  await page.evaluate(link_written);
+  assert.equal(await page.$eval('#link-note', (note) => note.textContent), '');
+  assert.deepEqual(await page.evaluate(copy_link), { note: 'Link copied.', offered: null,
+    name: null, focused: false, copied: page_url + longest_link });
+  assert.deepEqual(complaints, []);
+  await page.close();
+});
+
+test('keys that undo one another are left out of the link where the numbers stay bit for bit, and the link reopens them; ten 1,000-press edits leave it short', async () => {
+  const { page, complaints } = await open_page();
+  await page.keyboard.type(compacted.keys);
+  await page.evaluate(link_written);
+  assert.equal(await page.evaluate(() => location.hash), compacted.hash);
+  const numbers = await page.evaluate(exact_numbers);
+  assert.equal(numbers.z, compacted.z);
+  const opened = await open_running(page_url + compacted.hash);
+  assert.deepEqual(await opened.page.evaluate(exact_numbers), numbers);
+  await opened.page.close();
+  await fresh_page(page);
+  await page.keyboard.type('n');
+  await page.evaluate(numbers_shown);
+  for (let edit = 0; edit < 10; edit++) {
+    await type_number(page, 'x', edit % 2 ? '-10' : '490');
+    await page.evaluate(numbers_shown);
+  }
+  assert.equal(await page.$eval('#number-note', (line) => line.textContent), 'x: 1,000 presses of 4, from 490 to −10.');
+  await page.evaluate(link_written);
+  assert.equal(await page.evaluate(() => location.hash), '#keys=n');
+  assert.deepEqual(complaints, []);
+  await page.close();
 });
 
 test('keys pressed while the program starts wait for it, and none is an error', async () => {
@@ -867,8 +928,8 @@ test('a number typed for the selected pin becomes the keys that reach it: the sa
   const { page, complaints } = await open_page();
   assert.deepEqual(await page.$$eval('[data-edit]', (inputs) => inputs.map((input) =>
     [input.dataset.edit, input.type, input.disabled, input.labels[0].textContent.trim()])),
-  ['x', 'y', 'z', 'pitch', 'yaw', 'roll'].map((field) => [field, 'number', true, field]),
-  'six labelled number fields, unusable while no pin is selected');
+  ['x', 'y', 'z', 'pitch', 'yaw', 'roll'].map((field) => [field, 'text', true, field]),
+  'six labelled fields, read by the page, unusable while no pin is selected');
   for (const [name, keys, field, value, note, same_as] of number_cases) {
     await fresh_page(page);
     await page.keyboard.type(same_as);
@@ -916,7 +977,7 @@ test('a number typed for the selected pin becomes the keys that reach it: the sa
   await page.keyboard.press('ArrowDown');
   assert.match(await state(page), /z −14\.5;/);
   await page.evaluate(link_written);
-  assert.equal(await page.evaluate(() => location.hash), '#keys=n++-');
+  assert.equal(await page.evaluate(() => location.hash), '#keys=n+', 'the + and the - that undo each other left out');
   await page.keyboard.type('+-8c');
   assert.match(await state(page), /z −14\.5;/);
   assert.deepEqual(complaints, []);

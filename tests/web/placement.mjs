@@ -76,6 +76,42 @@ export const link_cases = [
   ['projection-2', 'vvn`', '#keys=%60vv'],
 ];
 
+// A link that holds q, which would end the program: followed up to it, with a note, and the
+// address that of the keys before it, which lead to the picture `picture` of pictures.mjs.
+export const q_link = {
+  url: '#keys=nrrtttyyyy8866+++q66', hash: '#keys=nrrtttyyyy8866+++', picture: 'select-turn-move',
+  note: 'A link never ends the program, so the page followed this one up to its q, which would ' +
+    'end it, and left out the q and what follows it.',
+};
+
+// Keys that undo one another, and the link that the page keeps of them: from scene 1's unit box
+// at z −0.3, "+++" and "---" do not come back to −0.3 in floats (but to −0.29999995), so they
+// stay; the 6 and the 4 go. Opened, the link gives the same numbers bit for bit.
+export const compacted = { keys: '`n+++---6464', hash: '#keys=%60n+++---', z: -0.2999999523162842 };
+// The selected pin's numbers as the program holds them. Run in the page.
+export const exact_numbers = () => Module.read_record(Module._ostrel_world).record.selected_pin;
+
+// A link of 10,000 keys, the most that a link holds, which leaves x at 4,989.5; one more 6 and
+// no link leads to the screen, and "Copy link" copies nothing (into window.copied, where the
+// clipboard is stood in for) but offers the earlier view's link.
+export const longest_link = `#keys=n${'6'.repeat(9999)}`;
+export const stale_note = 'The link holds at most 10,000 keys: it now leads to an earlier view.';
+export const stale_offer = 'No link leads to what is on the screen: it takes more than the ' +
+  '10,000 keys that a link holds, so nothing was copied. The address holds the link of an ' +
+  'earlier view: ';
+// Run in the page: the clipboard stood in for, then "Copy link" pressed; the note, the link that
+// it offers, that link's name, whether it has the focus, and what was copied.
+export function copy_link() {
+  const clipboard = { writeText: async (text) => { window.copied = text; } };
+  Object.defineProperty(navigator, 'clipboard', { value: clipboard, configurable: true });
+  document.getElementById('copy-link').click();
+  const note = document.getElementById('link-note');
+  const field = note.querySelector('input');
+  return new Promise((resolve) => setTimeout(resolve)).then(() => ({ note: note.textContent,
+    offered: field ? field.value : null, name: field ? field.getAttribute('aria-label') : null,
+    focused: !!field && document.activeElement === field, copied: window.copied ?? null }));
+}
+
 // The page writes its words for the keys sent so far in a task after the frame that shows the
 // last of them, and its panel carries data-pending until then; it writes the address and the
 // count of dropped output lines at most every 200 ms, each element ("Copy link", the count)
@@ -187,6 +223,9 @@ export const number_cases = [
   ['a value between two steps goes to the nearest', '`nc', 'z', '0',
     /^0 is not a whole number of steps of 0\.5 from −0\.3, so z goes to the nearest value that the keys reach: 1 press of \+, from −0\.3 to 0\.2\.$/,
     '`nc+'],
+  // Read alike in every browser, whose own number fields do not.
+  ['a value with a decimal comma', 'n', 'x', '-7,5',
+    /^“-7,5” is read as −7\.5: x: 5 presses of 6, from −10 to −7\.5\.$/, 'n66666'],
   ['a value more than 1,000 presses away is refused', 'n', 'x', '1000',
     /^1000 is 2,020 presses of 6 away, more than the 1,000 that a value may take: x stays −10\.$/, 'n'],
 ];

@@ -8,7 +8,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { cases, crop, log_largest, make_native, page_settled, page_url, read_png, settled_picture, wait_for_picture, wait_for_same_picture } from './pictures.mjs';
 import { expect_dark_colours, read_colours } from './handout.mjs';
-import { code_cases, code_shown, everything_shown, link_cases, link_of, link_written, number_cases, numbers_shown, placement_cases, placement_shown, words_written } from './placement.mjs';
+import { code_cases, code_shown, compacted, copy_link, everything_shown, exact_numbers, link_cases, link_of, link_written, longest_link, number_cases, numbers_shown, placement_cases, placement_shown, q_link, stale_note, stale_offer, words_written } from './placement.mjs';
 import { typed_expected, typed_keys, typed_seen, watch_typed_keys } from './typed.mjs';
 import { teaching_tests } from './teaching.mjs';
 import { start_session } from './webdriver.mjs';
@@ -127,6 +127,38 @@ test('WebKitGTK: under n and 149 fast "+", which would pass its limit of 100 wri
   assert.deepEqual(await browser.run('return window.complaints'), []);
 });
 
+test('WebKitGTK: a link with q is followed up to it, and says that a link never ends the program', async () => {
+  await open_page(page_url + q_link.url);
+  await picture_is(q_link.picture);
+  await wait_for_link();
+  assert.deepEqual(await browser.run('return [document.getElementById(\'link-note\').textContent, location.hash]'),
+    [q_link.note, q_link.hash]);
+  assert.deepEqual(await browser.run('return window.complaints'), []);
+});
+
+test('WebKitGTK: where no link leads to the screen, Copy link copies nothing and offers the earlier view\'s link, named as such', async () => {
+  await open_page(page_url + longest_link);
+  await browser.type('canvas', '6');
+  await wait_for_link();
+  assert.equal(await browser.run('return document.getElementById(\'link-note\').textContent'), stale_note);
+  assert.deepEqual(await shown(`(${copy_link})()`), { note: stale_offer, offered: page_url + longest_link,
+    name: 'The link of an earlier view', focused: true, copied: null });
+  assert.deepEqual(await browser.run('return window.complaints'), []);
+});
+
+test('WebKitGTK: keys that undo one another leave the link where the numbers stay bit for bit, and the link reopens them', async () => {
+  await open_page();
+  await browser.type('canvas', compacted.keys);
+  await wait_for_link();
+  const [hash, url] = await browser.run('return [location.hash, location.href]');
+  assert.equal(hash, compacted.hash);
+  const numbers = await browser.run(`return (${exact_numbers})()`);
+  assert.equal(numbers.z, compacted.z);
+  await open_page(url);
+  assert.deepEqual(await browser.run(`return (${exact_numbers})()`), numbers);
+  assert.deepEqual(await browser.run('return window.complaints'), []);
+});
+
 test('WebKitGTK: the calls that place the selected pin\'s gel follow the keys', async () => {
   for (const [name, keys, expected] of code_cases) {
     await open_page();
@@ -169,8 +201,8 @@ test('WebKitGTK: in a dark colour scheme the words and controls are light on dar
     await dark.set_window(1280, 1000);
     await open_page(page_url + link_of('nrrtttyyyy8866+++'), dark);
     await shown(words_written, dark);
-    await wait_for_picture(() => capture(dark), 'select-turn-move', 'WebKitGTK, dark',
-      () => dark.run_async(`(${page_settled})().then(arguments[arguments.length - 1])`));
+    const settle_dark = () => dark.run_async(`(${page_settled})().then(arguments[arguments.length - 1])`);
+    await wait_for_picture(() => capture(dark), 'select-turn-move', 'WebKitGTK, dark', settle_dark);
     expect_dark_colours('WebKitGTK', await dark.run(`return (${read_colours})()`));
     assert.deepEqual(await dark.run('return window.complaints'), []);
   } finally {

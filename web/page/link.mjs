@@ -20,7 +20,9 @@ export function link_of(scene, projection, steps) {
 
 // The keys of the fragment `hash` that the page was opened with: { keys }, with no keys for a
 // fragment that is empty or names an element of the page (`names_element`); or { refused: why }
-// when it cannot be followed. `is_key` tells a key that a link may hold.
+// when it cannot be followed. A link never ends the program: one that holds "q" is followed up
+// to it, with `after_q` what it left out after the "q" ('' for nothing). `is_key` tells a key
+// that a link may hold.
 export function read_link(hash, is_key, names_element) {
   if (hash.length <= 1 || names_element(hash.slice(1))) return { keys: '' };
   if (hash.length > 3 * max_keys + 6) return { refused: 'it is too long' };
@@ -31,11 +33,13 @@ export function read_link(hash, is_key, names_element) {
   } catch (error) {
     return { refused: 'it is not well formed' };
   }
-  if (keys.length > max_keys) return { refused: `it holds more than ${grouped(max_keys)} keys` };
-  for (const key of keys) {
+  const q = keys.indexOf('q');
+  const followed = q < 0 ? keys : keys.slice(0, q);
+  if (followed.length > max_keys) return { refused: `it holds more than ${grouped(max_keys)} keys` };
+  for (const key of followed) {
     if (!is_key(key)) return { refused: 'it holds a character that is not one of the keys' };
   }
-  return { keys };
+  return q < 0 ? { keys } : { keys: followed, after_q: keys.slice(q + 1) };
 }
 
 // A writer that calls `write` at once, or, within `interval` ms of its last call, once that time

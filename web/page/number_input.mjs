@@ -1,10 +1,10 @@
 // Numbers typed for the selected pin (numbers.mjs): a value committed in a field becomes the
 // key presses that reach it from where the pin is, sent as typed keys are, all at once, and the
 // world read and the words written once at the end, so that the picture, the words and the link
-// are those of the keys; with a note of what was pressed, or why nothing was. ArrowUp and
-// ArrowDown send one key.
+// are those of the keys; with a note of what was pressed, or why nothing was. The page reads
+// the typed text itself (numbers.mjs). ArrowUp and ArrowDown send one key.
 import { nodes_of } from './dom.mjs';
-import { field_value, number_note, plan_number, stepping_keys } from './numbers.mjs';
+import { field_value, number_note, plan_number, reading_note, stepping_keys, typed_number } from './numbers.mjs';
 import { number_fields } from './numbers_view.mjs';
 import { state } from './state.mjs';
 import { send_keys } from './update.mjs';
@@ -21,17 +21,18 @@ function try_number(field) {
   if (!pin) return;
   const name = field.dataset.edit;
   const from = pin[name];
-  const wanted = field.valueAsNumber;
+  const wanted = typed_number(field.value);
+  const reading = reading_note(field.value, wanted);
   const plan = plan_number(name, from, wanted, stepping_keys(state.program.keys, name));
   if (plan.refused) {
-    note.replaceChildren(...nodes_of(plan.refused));
+    note.replaceChildren(...nodes_of([...reading, ...plan.refused]));
     field.value = field_value(from);
     return;
   }
   if (plan.count > 0) send_keys(plan.key.key.repeat(plan.count));
   const reached = state.world.selected_pin[name];
   field.value = field_value(reached);
-  note.replaceChildren(...nodes_of(number_note(name, from, wanted, reached, plan)));
+  note.replaceChildren(...nodes_of([...reading, ...number_note(name, from, wanted, reached, plan)]));
 }
 
 number_fields.forEach((field) => {
@@ -45,10 +46,3 @@ number_fields.forEach((field) => {
     send_keys(keys[event.key == 'ArrowUp' ? 'up' : 'down'].key);
   });
 });
-
-// Each field's own step (its spin buttons, and the base of its validity) is its keys' step.
-export function step_numbers() {
-  number_fields.forEach((field) => {
-    field.step = Math.abs(stepping_keys(state.program.keys, field.dataset.edit).up.change);
-  });
-}

@@ -8,6 +8,22 @@ import { grouped, number, rounded } from './words.mjs';
 
 export const max_presses = 1000;
 
+// The value of a number typed in a field: digits with a decimal point or a comma ("1,5" is
+// 1.5, as much of the world writes it), signed with a plain minus or the words' own, blanks
+// around it allowed; NaN for any other text. The page reads the fields itself, as the browsers'
+// number fields do not read alike (Chromium took "1,5" for 15, Firefox and WebKit refused it).
+export function typed_number(text) {
+  const parts = /^\s*([+\-\u2212]?)(\d*)(?:[.,](\d*))?\s*$/.exec(text);
+  if (!parts || !(parts[2] || parts[3])) return NaN;
+  return Number((parts[1] && parts[1] != '+' ? '-' : '') + (parts[2] || '0') + '.' + (parts[3] || '0'));
+}
+
+// What the note says first of a number typed with a comma: how the page read it.
+export function reading_note(text, value) {
+  return text.includes(',') && isFinite(value) ? [`“${text.trim()}” is read as ${number(value)}: `]
+    : [];
+}
+
 // What a number field shows of a value: rounded as the words round it, in the form that a
 // number field takes (with a plain minus).
 export function field_value(value) {

@@ -13,8 +13,6 @@ export function show_numbers() {
     const usable = !!pin && !state.ended;
     if (field.disabled == usable) field.disabled = !usable;
     const value = pin ? field_value(pin[field.dataset.edit]) : '';
-    // The value is also the base of the field's own steps (its spin buttons).
-    if (field.defaultValue != value) field.defaultValue = value;
     if (field.value != value) field.value = value;
   });
 }

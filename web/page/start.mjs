@@ -3,11 +3,11 @@
 // while it started are sent, in order, and the words written. Without WebGL the program has
 // made no context (Module.ctx) and gone no further.
 import { set_address } from './address.mjs';
+import { nodes_of } from './dom.mjs';
 import { show_faces } from './faces_view.mjs';
 import { key_buttons } from './key_words.mjs';
 import { table_keys } from './keys.mjs';
 import { read_link } from './link.mjs';
-import { step_numbers } from './number_input.mjs';
 import { number_fields } from './numbers_view.mjs';
 import { show } from './output.mjs';
 import { axes_switch, show_overlay } from './overlay.mjs';
@@ -19,22 +19,26 @@ import { after_key, follow_link, read_placement_now, show_all } from './update.m
 const canvas = document.getElementById('canvas');
 const link_note = document.getElementById('link-note');
 
-// The keys of the link that the page was opened with; or none, when they cannot be followed,
-// with a note, and the address without them.
-function keys_of_link() {
-  const read = read_link(location.hash, (key) => table_keys.has(key) && key != 'q',
-    (id) => document.getElementById(id));
-  if (read.refused) {
-    link_note.textContent = `This link could not be followed (${read.refused}), so the page ` +
-      'starts afresh.';
-    state.link = '';
-    set_address('');
-    return '';
-  }
-  return read.keys;
-}
+// The link that the page was opened with, read (link.mjs). One that cannot be followed leaves
+// no keys, with a note, and the address without it.
 state.link = state.written_link = location.hash;
-state.queued = keys_of_link().split('');
+const opened_with = read_link(location.hash, (key) => table_keys.has(key) && key != 'q',
+  (id) => document.getElementById(id));
+if (opened_with.refused) {
+  link_note.textContent = `This link could not be followed (${opened_with.refused}), so the ` +
+    'page starts afresh.';
+  state.link = '';
+  set_address('');
+}
+state.queued = (opened_with.keys || '').split('');
+
+// Said once the link has been followed: the page's own link then replaces it.
+function say_where_link_stopped() {
+  if (opened_with.after_q === undefined) return;
+  link_note.replaceChildren(...nodes_of(['A link never ends the program, so the page followed ' +
+    'this one up to its ', { key: 'q' }, ', which would end it, and left ' +
+    (opened_with.after_q ? 'out the q and what follows it.' : 'the q out.')]));
+}
 
 function end(text, kind) {
   state.ended = true;
@@ -64,7 +68,6 @@ window.Module = {
     }
     state.running = true;
     say(running_text);
-    step_numbers();
     state.world = read_world(Module, null);
     state.queued.forEach((key) => {
       if (key == 'q') return;
@@ -74,6 +77,7 @@ window.Module = {
     read_placement_now();
     show_all();
     follow_link();
+    say_where_link_stopped();
     show_overlay();
     if (window.top === window) canvas.focus({ preventScroll: true });
   }],

@@ -2,6 +2,8 @@
 // told the page (its key map, the world, the placements), the pin whose calls are shown and the
 // call chosen among them, the keys behind the link, and what a key has left for the words to
 // say.
+import { no_keys } from './link_keys.mjs';
+
 export const state = {
   // Whether the program runs: until then (its script may still be on its way) keys wait in
   // `queued`, after the link's.
@@ -29,10 +31,12 @@ export const state = {
   // the world again: after a pin key with no pin selected, which does nothing, that it did
   // nothing; after "s", which gels the pins now carry.
   hint: '',
-  // The keys since the scene was built that changed the world, for the link; the link as the
-  // page last made it, and the fragment that the address last got.
-  steps: '',
+  // The keys since the scene was built that changed the world, for the link (link_keys.mjs);
+  // the link as the page last made it, whether it leads to an earlier view (what is on the
+  // screen takes more keys than a link holds), and the fragment that the address last got.
+  link_keys: no_keys,
   link: '',
+  link_stale: false,
   written_link: '',
   // Whether the words beside the picture wait to be written after the next frame.
   words_asked: false,

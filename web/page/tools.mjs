@@ -1,31 +1,42 @@
 // The tools beside the picture: the link copied, full screen, and starting again.
 import { set_address } from './address.mjs';
 import { now } from './after_frame.mjs';
+import { max_keys } from './link.mjs';
 import { state } from './state.mjs';
+import { grouped } from './words.mjs';
 
 const link_note = document.getElementById('link-note');
 
 // Copying the link, built from the page's own record of the keys. Where the page has no address
 // of its own (in a frame made from its text) that is only the fragment, to add to the address of
 // the page's file. Where the clipboard is refused (by the frame's policy, which the browser may
-// tell beforehand), the link is shown, selected, to copy.
+// tell beforehand), the link is shown, selected, to copy. Where what is on the screen takes more
+// keys than a link holds, no link leads to it: nothing is copied, and the link of the earlier
+// view that the address holds is shown, named as such.
 document.getElementById('copy-link').addEventListener('click', () => {
   now();
   const own = location.protocol != 'about:';
   const text = own ? location.href.replace(/#.*/, '') + state.link : state.link;
   const add = 'add it to the address of Ostrel\'s page (this one has none of its own here)';
+  const offer = (name, words) => {
+    const field = document.createElement('input');
+    field.readOnly = true;
+    field.value = text;
+    field.setAttribute('aria-label', name);
+    link_note.replaceChildren(words, field);
+    field.select();
+  };
+  if (state.link_stale) {
+    return offer('The link of an earlier view', 'No link leads to what is on the screen: it ' +
+      `takes more than the ${grouped(max_keys)} keys that a link holds, so nothing was copied. ` +
+      (own ? 'The address holds the link of an earlier view: '
+        : 'This is the end of the link of an earlier view; ' + add + ': '));
+  }
   if (!text) {
     link_note.textContent = 'The page is as it starts: its address needs no keys.';
     return;
   }
-  const refused = () => {
-    const field = document.createElement('input');
-    field.readOnly = true;
-    field.value = text;
-    field.setAttribute('aria-label', 'The link');
-    link_note.replaceChildren(own ? 'Copy this link: ' : 'Copy this and ' + add + ': ', field);
-    field.select();
-  };
+  const refused = () => offer('The link', own ? 'Copy this link: ' : 'Copy this and ' + add + ': ');
   const policy = document.permissionsPolicy || document.featurePolicy;
   if (!navigator.clipboard || policy && !policy.allowsFeature('clipboard-write')) return refused();
   navigator.clipboard.writeText(text).then(() => {

@@ -12,6 +12,7 @@ import { after_frame } from './after_frame.mjs';
 import { show_code } from './code_view.mjs';
 import { show_key_words } from './key_words.mjs';
 import { link_of, max_keys } from './link.mjs';
+import { add_keys } from './link_keys.mjs';
 import { show_matrices } from './matrices_view.mjs';
 import { show_numbers } from './numbers_view.mjs';
 import { show_overlay } from './overlay.mjs';
@@ -49,15 +50,18 @@ export function show_all() {
   show_numbers();
 }
 
-// The link, made from the keys that led here; a new link clears the note on the old one.
+// The link, made from the keys that led here; a new link clears the note on the old one, and
+// so does a link that leads to the screen again.
 export function follow_link() {
-  const next = link_of(state.world.scene, state.world.projection, state.steps);
-  if (next === null) {
+  const next = link_of(state.world.scene, state.world.projection, state.link_keys.keys);
+  const was_stale = state.link_stale;
+  state.link_stale = next === null;
+  if (state.link_stale) {
     link_note.textContent = `The link holds at most ${grouped(max_keys)} keys: it now leads to ` +
       'an earlier view.';
     return;
   }
-  if (next == state.link) return;
+  if (next == state.link && !was_stale) return;
   state.link = next;
   link_note.textContent = '';
   write_link();
@@ -70,19 +74,16 @@ function write_words() {
   follow_link();
 }
 
-// `keys` have been sent. Only keys that changed the world go into the link: building a scene
-// starts it again (the scene's and the projection's steps come first in it), and the
-// projection's steps are counted from the world. While the page replays a link's keys, only
-// the link's record follows them.
+// `keys` have been sent. Only keys that changed the world go into the link (link_keys.mjs).
+// While the page replays a link's keys, only the link's record follows them.
 export function after_key(keys, replaying) {
   const from = state.placement;
   const last = state.world;
   state.world = read_world(Module, last);
   const changed = state.world !== last;
-  if (keys == '`') {
-    state.steps = '';
-  } else if (keys != 'v' && changed) {
-    state.steps += keys;
+  if (changed) {
+    state.link_keys = add_keys(state.link_keys, keys, { program: state.program,
+      before: last.selected_pin, after: state.world.selected_pin, confirm: Module.pin_keys });
   }
   if (replaying) return;
   end_stepping();

@@ -24,7 +24,7 @@ test('a link that the page makes is read back as the keys that made it, up to th
   }
 });
 
-test('a fragment that cannot be followed is refused, saying why; one that is no link is left alone', () => {
+test('a fragment that cannot be followed is refused, saying why; one that is no link is left alone; one with q is followed up to it', () => {
   const cases = [
     ['', { keys: '' }],
     ['#', { keys: '' }],
@@ -32,7 +32,10 @@ test('a fragment that cannot be followed is refused, saying why; one that is no 
     ['#keys=', { keys: '' }],
     ['#keys=nn4RY', { keys: 'nn4RY' }],
     ['#keys=%60vv%2B', { keys: '`vv+' }],
-    ['#keys=nq', { refused: 'it holds a character that is not one of the keys' }],
+    // A link never ends the program: it is followed up to its q.
+    ['#keys=nq', { keys: 'n', after_q: '' }],
+    ['#keys=n6q66x%E0%A4%A0', { keys: 'n6', after_q: '66x\u0920' }],
+    ['#keys=xq', { refused: 'it holds a character that is not one of the keys' }],
     ['#keys=nx', { refused: 'it holds a character that is not one of the keys' }],
     ['#keys=n%E0%A4%A', { refused: 'it is not well formed' }],
     ['#scene=4', { refused: 'it does not hold keys' }],

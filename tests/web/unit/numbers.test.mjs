@@ -1,7 +1,7 @@
 // Numbers typed for the selected pin, as key presses: the plan, its limit and its notes.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { field_value, max_presses, number_note, plan_number, stepping_keys } from '../../../web/page/numbers.mjs';
+import { field_value, max_presses, number_note, plan_number, reading_note, stepping_keys, typed_number } from '../../../web/page/numbers.mjs';
 import { number } from '../../../web/page/words.mjs';
 import { program } from './fixtures.mjs';
 
@@ -85,5 +85,19 @@ test('a number field shows a value as the words do, rounded to 0.01, with no flo
   for (const [value, shown] of cases) {
     assert.equal(field_value(value), shown, `${value}`);
     assert.equal(number(value), shown.replace('-', '\u2212'), `${value} in words`);
+  }
+});
+
+test('a number is read alike with a point or a comma, signed with either minus; any other text is no number', () => {
+  const cases = [
+    ['1,5', 1.5, '“1,5” is read as 1.5: '], ['1.5', 1.5, ''], [' -2 ', -2, ''], ['\u22123,25', -3.25, '“\u22123,25” is read as \u22123.25: '],
+    ['+4', 4, ''], ['.5', 0.5, ''], [',5', 0.5, '“,5” is read as 0.5: '], ['5.', 5, ''], ['-0', -0, ''],
+    ['1,000', 1, '“1,000” is read as 1: '],
+    ['', NaN, ''], ['-', NaN, ''], [',', NaN, ''], ['1.000,5', NaN, ''], ['1,5,0', NaN, ''], ['1e3', NaN, ''],
+    ['1 5', NaN, ''], ['--1', NaN, ''], ['0x10', NaN, ''], ['Infinity', NaN, ''], ['5 px', NaN, ''],
+  ];
+  for (const [text, value, reading] of cases) {
+    assert.ok(Object.is(typed_number(text), value), `${JSON.stringify(text)}: ${typed_number(text)}`);
+    assert.equal(reading_note(text, value).join(''), reading, JSON.stringify(text));
   }
 });

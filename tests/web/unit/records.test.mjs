@@ -18,7 +18,7 @@ test('a world written again the same is the world last read; one that differs in
 
 test('the pin keys are the keys that step a field', () => {
   const pin_keys = Object.keys(program.keys).filter((key) => is_pin_key(program, key));
-  assert.deepEqual(pin_keys.sort(), [...'+-2468Rrty'].sort());
+  assert.deepEqual(pin_keys.sort(), [...'+-2468RrTtYy'].sort());
   assert.equal(is_pin_key(program, '++'), false, 'a batch of keys is not one pin key');
   assert.equal(is_pin_key(program, 'a'), false);
 });
