@@ -40,7 +40,7 @@ function turns_words(placement) {
 function words_depend_on(placement) {
   const numbers = placement.path.map((pin) => pin.face);
   placement.axes.forEach((axis) => numbers.push(...axis.eye, ...(axis.box ?? [])));
-  placement.parts.at(-1)?.calls.forEach((call) => numbers.push(call.args[0]));
+  placement.parts[placement.parts.length - 1]?.calls.forEach((call) => numbers.push(call.args[0]));
   return numbers;
 }
 let shown_numbers = null;
