@@ -14,9 +14,10 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { KnownDevices } from 'puppeteer-core';
 import { launch_chromium } from './chromium.mjs';
+import { expect_compacted_link } from './compacted_link.mjs';
 import { cases, log_largest, make_native, page_settled, page_url, read_png, settled_picture, wait_for_picture, wait_for_same_picture } from './pictures.mjs';
 import { typed_expected, typed_keys, typed_seen, watch_typed_keys } from './typed.mjs';
-import { code_cases, code_shown, compacted, copy_link, everything_shown, exact_numbers, link_cases, link_of, link_written, longest_link, number_cases, numbers_shown, placement_cases, placement_shown, q_link, stale_note, stale_offer, text_shown, words_written } from './placement.mjs';
+import { code_cases, code_shown, copy_link, everything_shown, link_cases, link_of, link_written, longest_link, number_cases, numbers_shown, placement_cases, placement_shown, q_link, stale_note, stale_offer, text_shown, words_written } from './placement.mjs';
 import { expect_overlay, read_calls, teaching_tests } from './teaching.mjs';
 
 const axe_source = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
@@ -542,14 +543,7 @@ test('Copy link where no link leads to the screen copies nothing and offers the 
 
 test('keys that undo one another are left out of the link where the numbers stay bit for bit, and the link reopens them; ten 1,000-press edits leave it short', async () => {
   const { page, complaints } = await open_page();
-  await page.keyboard.type(compacted.keys);
-  await page.evaluate(link_written);
-  assert.equal(await page.evaluate(() => location.hash), compacted.hash);
-  const numbers = await page.evaluate(exact_numbers);
-  assert.equal(numbers.z, compacted.z);
-  const opened = await open_running(page_url + compacted.hash);
-  assert.deepEqual(await opened.page.evaluate(exact_numbers), numbers);
-  await opened.page.close();
+  complaints.push(...await expect_compacted_link(page, open_running));
   await fresh_page(page);
   await page.keyboard.type('n');
   await page.evaluate(numbers_shown);
