@@ -12,6 +12,7 @@ import http from 'node:http';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import zlib from 'node:zlib';
 import { KnownDevices } from 'puppeteer-core';
 import { launch_chromium } from './chromium.mjs';
 import { cases, log_largest, make_native, page_settled, page_url, read_png, settled_picture, wait_for_picture, wait_for_same_picture } from './pictures.mjs';
@@ -99,12 +100,17 @@ const no_webgl = () => {
 };
 
 // A server on 127.0.0.1 for the pages of `routes` (path → HTML), and the viewer's page at
-// /ostrel.html; `requested` lists what was asked for.
+// /ostrel.html, gzip-compressed where the browser takes it, as web servers send it (the browser
+// then reads it in pieces as it unpacks it); `requested` lists what was asked for.
 async function serve(routes = {}) {
   const page = fs.readFileSync(fileURLToPath(page_url));
+  const page_gzip = zlib.gzipSync(page, { level: 9 });
   const requested = [];
   const server = http.createServer((request, response) => {
     requested.push(request.url);
+    if (request.url === '/ostrel.html' && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
+      return response.writeHead(200, { 'content-type': 'text/html', 'content-encoding': 'gzip' }).end(page_gzip);
+    }
     const body = request.url === '/ostrel.html' ? page : routes[request.url];
     if (body === undefined) return response.writeHead(404).end();
     response.writeHead(200, { 'content-type': 'text/html' }).end(body);
@@ -171,8 +177,8 @@ test('the page: its title, description, viewport, inline icon, state line, key n
   assert.equal(await focused(page), 'canvas', 'a click gives the canvas the focus back');
   // Full screen, and back.
   await page.click('#full-screen');
-  await page.waitForFunction(() => document.fullscreenElement === document.documentElement);
-  assert.equal(await page.$eval('#full-screen', (button) => button.textContent), 'Leave full screen');
+  await page.waitForFunction(() => document.fullscreenElement === document.documentElement &&
+    document.getElementById('full-screen').textContent === 'Leave full screen');
   await page.click('#full-screen');
   await page.waitForFunction(() => !document.fullscreenElement);
   assert.deepEqual(complaints, []);
@@ -501,9 +507,23 @@ test('a link that cannot be followed is ignored with a note, and the page starts
   }
 });
 
-test('keys pressed while the program starts wait for it, and none is an error', async () => {
+// The time of the end of the first task that draws with WebGL, in window.first_draw; put in
+// before the page's own scripts run.
+const note_first_draw = () => {
+  const draw = WebGLRenderingContext.prototype.drawArrays;
+  WebGLRenderingContext.prototype.drawArrays = function (...args) {
+    if (window.first_draw === undefined) {
+      window.first_draw = null;
+      queueMicrotask(() => { window.first_draw = performance.now(); });
+    }
+    return draw.apply(this, args);
+  };
+};
+
+test('keys given while the program\'s script is on its way wait for it, and none is an error', async () => {
   // The page arrives as over a slow network: all of it but the program's script at once, and
-  // the program's script once the test lets it go.
+  // the program's script once the test lets it go. Chromium renders nothing meanwhile, and so
+  // takes no pointer or key input: the keys come as the page's own events.
   const text = fs.readFileSync(fileURLToPath(page_url), 'utf8');
   const program = text.lastIndexOf('<script>', text.indexOf('var Module='));
   let release;
@@ -523,9 +543,10 @@ test('keys pressed while the program starts wait for it, and none is an error', 
     });
     await page.waitForSelector('#keys button');
     assert.equal(await page.$eval('#status', (line) => line.textContent), 'Starting…');
-    for (const key of 'nrr') await page.click(key_button(key));
-    await page.focus('canvas');
-    await page.keyboard.type('tt');
+    for (const key of 'nrr') await page.$eval(key_button(key), (button) => button.click());
+    await page.$eval('canvas', (canvas) => {
+      for (const key of 'tt') canvas.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true }));
+    });
     release();
     await loading;
     await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Running'));
@@ -535,6 +556,31 @@ test('keys pressed while the program starts wait for it, and none is an error', 
     await page.close();
   } finally {
     release();
+    server.close();
+  }
+});
+
+// On a slow phone the browser would lay out and paint the page while it reads the program's
+// script, and show it with an empty picture; it is kept from rendering until the program has
+// drawn (shell.html). Loaded a few times, since it happened in most loads, not all.
+test('on a slow phone, nothing is painted before the program\'s first frame', async () => {
+  const server = await serve();
+  try {
+    const page = await browser.newPage();
+    await page.emulate(phone);
+    await page.emulateCPUThrottling(4);
+    await page.evaluateOnNewDocument(note_first_draw);
+    for (let load = 0; load < 4; load++) {
+      await page.goto('about:blank');
+      await page.goto(`${server.url}/ostrel.html`);
+      await page.waitForFunction(() => performance.getEntriesByType('paint').length > 0 && window.first_draw);
+      const [first_paint, first_draw] = await page.evaluate(() =>
+        [performance.getEntriesByType('paint')[0].paintTime, window.first_draw]);
+      assert.ok(first_paint >= first_draw, `load ${load + 1}: the first paint's rendering began at ` +
+        `${first_paint} ms, before the program's first frame was drawn, at ${first_draw} ms`);
+    }
+    await page.close();
+  } finally {
     server.close();
   }
 });

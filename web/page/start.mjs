@@ -3,6 +3,7 @@
 // while it started are sent, in order, and the words written. Without WebGL the program has
 // made no context (Module.ctx) and gone no further.
 import { set_address } from './address.mjs';
+import { after_frame } from './after_frame.mjs';
 import { show_faces } from './faces_view.mjs';
 import { key_buttons } from './key_words.mjs';
 import { table_keys } from './keys.mjs';
@@ -47,6 +48,18 @@ function end(text, kind) {
   axes_switch.disabled = true;
 }
 
+// What the page shows of the program once it runs: written in the task after its first frame,
+// as a key's words are, so that the first frame, which the browser shows with the picture
+// (shell.html), comes as soon as a plain WebGL page's.
+function show_start() {
+  show_faces(state.program);
+  step_numbers();
+  read_placement_now();
+  show_all();
+  follow_link();
+  if (window.top === window) canvas.focus({ preventScroll: true });
+}
+
 window.Module = {
   canvas,
   print: show,
@@ -55,8 +68,8 @@ window.Module = {
   // where the host page has it.
   postRun: [() => {
     state.program = read_program(Module);
-    show_faces(state.program);
     if (!Module.ctx) {
+      show_faces(state.program);
       end('This page needs WebGL, and this browser has it switched off or lacks it. Switch ' +
         'on WebGL or hardware acceleration in its settings, update its graphics drivers, or ' +
         'open the page in another browser.', 'no-webgl');
@@ -64,18 +77,14 @@ window.Module = {
     }
     state.running = true;
     say(running_text);
-    step_numbers();
     state.world = read_world(Module, null);
     state.queued.forEach((key) => {
       if (key == 'q') return;
       Module.send_key(key);
       after_key(key, true);
     });
-    read_placement_now();
-    show_all();
-    follow_link();
     if (axes_switch.checked) show_axes();
-    if (window.top === window) canvas.focus({ preventScroll: true });
+    after_frame(show_start);
   }],
   on_graphics_lost: () => {
     say('The graphics were lost (the browser took the WebGL context back). The picture ' +
