@@ -16,12 +16,17 @@ if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES AND "$ENV{CXXFLAGS}" S
     AND given_flags STREQUAL default_flags)
   set(CMAKE_BUILD_TYPE RelWithDebInfo)
 endif()
-# Only warnings: optimisation and hardening are the packager's to choose (the release preset
-# carries Debian's), and warnings become errors where CMAKE_COMPILE_WARNING_AS_ERROR says so.
+# Only warnings and the standard: optimisation and hardening are the packager's to choose (the
+# release preset carries Debian's), and warnings become errors where
+# CMAKE_COMPILE_WARNING_AS_ERROR says so. Where the compiler takes GCC's options they come
+# first on every compile line, the packager's flags after them, so that a packager's
+# -Wno-pedantic or -std=gnu++20 wins; CMake, which still knows the standard, then writes no
+# option of its own for it after them.
 if(MSVC)
   add_compile_options(/W4)
 else()
-  add_compile_options(-Wall -Wextra -Wpedantic)
+  set(CMAKE_CXX_FLAGS "-Wall -Wextra -Wpedantic -std=c++${CMAKE_CXX_STANDARD} ${CMAKE_CXX_FLAGS}")
+  set(CMAKE_CXX${CMAKE_CXX_STANDARD}_STANDARD_COMPILE_OPTION "")
 endif()
 # A position-independent executable, where the packager asks for position-independent code (the
 # release preset does), needs CMake to know how the linker makes one.

@@ -29,7 +29,8 @@ foreach(size ${sizes})
   set(png ${OSTREL_ICON_DIR}/ostrel-${size}.png)
   add_custom_command(OUTPUT ${png}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${OSTREL_ICON_DIR}
-    COMMAND ${RSVG_CONVERT} --width=${size} --height=${size} --output=${png} ${OSTREL_ICON_SVG}
+    COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C
+      ${RSVG_CONVERT} --width=${size} --height=${size} --output=${png} ${OSTREL_ICON_SVG}
     DEPENDS ${OSTREL_ICON_SVG}
     VERBATIM)
   list(APPEND pngs ${png})

@@ -71,9 +71,10 @@ if(OSTREL_BENCHMARKS)
   endif()
 endif()
 
-# tools/ holds the window helper of the pixel tests and the benchmarks, and the programs that
-# make pictures for others, which only OSTREL_PICTURE_TOOLS builds (script/screenshots and
-# script/test-web use them through the default preset). All draw through freeglut's own calls.
+# harness/'s window helper of the pixel tests, the benchmarks and the picture tools draws
+# through freeglut's own calls, and so do the programs in tools/ that make pictures for others,
+# which only OSTREL_PICTURE_TOOLS builds (script/screenshots and script/test-web use them
+# through the default preset).
 option(OSTREL_PICTURE_TOOLS "Build screenshots and native_frames in tools/ (need libpng)" OFF)
 set(OSTREL_BUILD_TOOLS OFF)
 if(BUILD_TESTING OR OSTREL_BENCHMARKS OR OSTREL_PICTURE_TOOLS)

@@ -5,10 +5,11 @@
 # when it changes, so that an edit that changes nothing in the page relinks nothing.
 
 # The icon inline, so that the page asks for no file; without its XML declaration, comments and
-# indentation, which a browser does not need.
+# indentation, which a browser does not need. A URL may hold no bare space, so those are escaped
+# too.
 file(READ ${ICON} OSTREL_ICON)
 string(REGEX REPLACE "<\\?xml[^>]*>|<!--[^>]*-->|\n *" "" OSTREL_ICON "${OSTREL_ICON}")
-foreach(pair "%;%25" "#;%23" "<;%3C" ">;%3E" "\";%22" "\n;%0A")
+foreach(pair "%;%25" "#;%23" "<;%3C" ">;%3E" "\";%22" "\n;%0A" " ;%20")
   list(GET pair 0 character)
   list(GET pair 1 escaped)
   string(REPLACE "${character}" "${escaped}" OSTREL_ICON "${OSTREL_ICON}")

@@ -6,18 +6,14 @@
 #include "scene/gl.h"
 #include "scene/pin.h"
 #include "world/world.h"
-#if defined(__EMSCRIPTEN__)
-#include "web/axes.h"
-#endif
+
+void (*draw_over_scene)() = nullptr;
 
 void display() {
     glLoadIdentity();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     draw_gels();
-#if defined(__EMSCRIPTEN__)
-    // The web page's one extra, off unless its reader turns it on.
-    draw_selected_axes();
-#endif
+    if (draw_over_scene != nullptr) draw_over_scene();
     glutSwapBuffers();
 }
 

@@ -2,6 +2,9 @@
 #pragma once
 
 void display();
+// What a build draws over the scene before the buffers are swapped: nothing in the native
+// viewer; the web page sets its extras here.
+extern void (*draw_over_scene)();
 // Apart from display(), so that the tests, the picture tools and the benchmarks can draw the
 // scene without clearing or swapping.
 void draw_gels();

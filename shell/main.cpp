@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
     set_x11_window_class();
     set_x11_window_name(window_title);
     set_x11_window_size_hints(window_size, window_size);
+    place_x11_window(window_size, window_size);
     set_x11_window_icon();
     draw_first_frame_if_covered();
 #endif

@@ -6,7 +6,9 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "shell/frame.h"
 
@@ -19,6 +21,24 @@ extern const int ostrel_window_icon_length;
 #endif
 
 namespace {
+
+// A property of 32-bit cardinals on `window`, empty where it is not set.
+std::vector<long> cardinals(Display* server, Window window, const char* name) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::vector<long> values;
+    if (XGetWindowProperty(server, window, XInternAtom(server, name, False), 0, 1024, False,
+                           XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
+        data != nullptr && format == 32) {
+        // Xlib hands each 32-bit value over in a long.
+        const long* longs = reinterpret_cast<const long*>(data);
+        values.assign(longs, longs + count);
+    }
+    if (data != nullptr) XFree(data);
+    return values;
+}
 
 struct Covered {
     Window window;
@@ -46,6 +66,59 @@ bool covered_at_start(Display* server, Window window) {
     XEvent event;
     XCheckIfEvent(server, &event, note_visibility, reinterpret_cast<XPointer>(&state));
     return state.covered;
+}
+
+struct Rectangle {
+    int x, y, width, height;
+};
+
+// Where a window manager has put the window: the rectangle, in root coordinates, of the window
+// manager's frame around it, or of the window itself where there is none.
+Rectangle frame_of(Display* server, Window window, Window root) {
+    Window top = window, parent = window, unused;
+    Window* children = nullptr;
+    unsigned count = 0;
+    while (XQueryTree(server, top, &unused, &parent, &children, &count) != 0) {
+        if (children != nullptr) XFree(children);
+        if (parent == root || parent == None) break;
+        top = parent;
+    }
+    XWindowAttributes a;
+    if (XGetWindowAttributes(server, top, &a) == 0) return {0, 0, 0, 0};
+    return {a.x, a.y, a.width + 2 * a.border_width, a.height + 2 * a.border_width};
+}
+
+// The part of the screen that windows may take: the window manager's work area for the current
+// desktop (the screen less its panels), or the whole screen where it names none.
+Rectangle usable_area(Display* server, Window root, Screen* screen) {
+    Rectangle area{0, 0, WidthOfScreen(screen), HeightOfScreen(screen)};
+    long desktop = 0;
+    if (const std::vector<long> current = cardinals(server, root, "_NET_CURRENT_DESKTOP");
+        !current.empty()) {
+        desktop = current[0];
+    }
+    const std::vector<long> areas = cardinals(server, root, "_NET_WORKAREA");
+    const auto at = static_cast<std::size_t>(4 * desktop);
+    if (desktop >= 0 && at + 4 <= areas.size() && areas[at + 2] > 0 && areas[at + 3] > 0) {
+        area = {int(areas[at]), int(areas[at + 1]), int(areas[at + 2]), int(areas[at + 3])};
+    }
+    return area;
+}
+
+// Where an edge `length` long starts that grows to `grown` about its middle, moved the least to
+// lie within the `extent` from `from`; at `from` where it is too long for that.
+int grown_about_centre(int start, int length, int grown, int from, int extent) {
+    const int centred = start - (grown - length) / 2;
+    if (grown >= extent) return from;
+    return std::clamp(centred, from, from + extent - grown);
+}
+
+// The window's WM_NORMAL_HINTS as GLUT set them.
+XSizeHints normal_hints(Display* server, Window window) {
+    XSizeHints hints{};
+    long supplied = 0;
+    XGetWMNormalHints(server, window, &hints, &supplied);
+    return hints;
 }
 
 // The window of the current GLX context, or None before GLUT has made one.
@@ -82,21 +155,35 @@ void set_x11_window_size_hints(int width, int height) {
     Display* server = nullptr;
     const GLXDrawable window = current_window(server);
     if (window == None) return;
-    XSizeHints hints{};
-    long supplied = 0;
-    XGetWMNormalHints(server, window, &hints, &supplied);
+    XSizeHints hints = normal_hints(server, window);
     // GLUT marks its own initial size as the user's; this one is the program's.
     hints.flags = (hints.flags & ~USSize) | PSize;
     hints.width = width;
     hints.height = height;
-    // The window manager has placed the window at GLUT's small size by now. Grown about its
-    // centre, it stays where a centred window of its real size goes; a position that the user
-    // gave (-geometry) keeps its corner.
-    if ((hints.flags & (USPosition | PPosition)) == 0) {
-        hints.flags |= PWinGravity;
-        hints.win_gravity = CenterGravity;
-    }
     XSetWMNormalHints(server, window, &hints);
+}
+
+void place_x11_window(int width, int height) {
+    Display* server = nullptr;
+    const GLXDrawable window = current_window(server);
+    if (window == None) return;
+    // A place that the user gave (-geometry) keeps its corner as the window grows.
+    if ((normal_hints(server, window).flags & (USPosition | PPosition)) != 0) return;
+    XWindowAttributes client;
+    if (XGetWindowAttributes(server, window, &client) == 0) return;
+    const Window root = client.root;
+    const Rectangle frame = frame_of(server, window, root);
+    const Rectangle area = usable_area(server, root, client.screen);
+    // The frame's border and title bar keep their widths as the window grows.
+    const int frame_width = width + (frame.width - client.width);
+    const int frame_height = height + (frame.height - client.height);
+    const int x = grown_about_centre(frame.x, frame.width, frame_width, area.x, area.width);
+    const int y = grown_about_centre(frame.y, frame.height, frame_height, area.y, area.height);
+    // Only moved: GLUT's own reshape grows it from there, and the frame after the reshape is
+    // the one that Mesa draws at the new size. With the hints' default gravity, NorthWest, the
+    // place asked for is the frame's corner, which the window keeps as it grows.
+    XMoveWindow(server, window, x, y);
+    XFlush(server);
 }
 
 void set_x11_window_icon() {

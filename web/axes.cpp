@@ -7,16 +7,10 @@
 #include <vector>
 
 #include "scene/gl.h"
+#include "shell/frame.h"
 #include "web/selected_frame.h"
 
-namespace {
-
-bool shown = false;
-
-}  // namespace
-
 void draw_selected_axes() {
-    if (!shown) return;
     const std::vector<Hung> path = path_to_selected();
     if (path.empty()) return;
     // Over the scene: the depth test is off for them alone.
@@ -42,7 +36,7 @@ extern "C" {
 
 // Turns the axes on (1) or off (0), and draws the picture again.
 EMSCRIPTEN_KEEPALIVE void ostrel_show_axes(int show) {
-    shown = show != 0;
+    draw_over_scene = show != 0 ? draw_selected_axes : nullptr;
     glutPostRedisplay();
 }
 }

@@ -3,6 +3,6 @@
 // scene unit from its origin.
 #pragma once
 
-// Draws them over what is drawn already, if the page has asked for them and a pin is selected;
-// called by the frame after the scene.
+// Draws them over what is drawn already, if a pin is selected; the frame calls it after the
+// scene (draw_over_scene) while the page has them on.
 void draw_selected_axes();

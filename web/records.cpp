@@ -114,9 +114,10 @@ void write_program() {
         record_text("key", key);
         record_text("name", binding.name);
         record_text("words", binding.words);
-        if (const PinStep* step = pin_step_of(binding.command)) {
-            record_text("field", step->field);
-            put("change", step->change);
+        for (const PinStep& step : pin_steps) {
+            if (step.command != binding.command) continue;
+            record_text("field", step.field);
+            put("change", step.change);
         }
         end();
     }

@@ -10,8 +10,22 @@ namespace {
 constexpr double move_step = 0.5;  // scene units
 constexpr double turn_step = 2.5;  // degrees
 
-// The one table of the pin commands' steps.
-const PinStep pin_steps[] = {
+// The pin command of row `row` of pin_steps; std::get stops the build for a row that is not
+// there.
+template <std::size_t row>
+void step_selected() {
+    if (number_of_selected != 0) apply_step(std::get<row>(pin_steps), *selected);
+}
+
+void select_slot(int slot) {
+    cur_selected = slot;
+    number_of_selected = 1;
+    selected = pins[slot];
+}
+
+}  // namespace
+
+const std::array<PinStep, 12> pin_steps = {{
     {forward_pin, "z", move_step, &Pin::get_z, &Pin::set_z},
     {back_pin, "z", -move_step, &Pin::get_z, &Pin::set_z},
     {up_pin, "y", move_step, &Pin::get_y, &Pin::set_y},
@@ -24,29 +38,10 @@ const PinStep pin_steps[] = {
     {yaw_pin_back, "yaw", -turn_step, &Pin::get_yaw, &Pin::set_yaw},
     {pitch_pin, "pitch", turn_step, &Pin::get_pitch, &Pin::set_pitch},
     {pitch_pin_back, "pitch", -turn_step, &Pin::get_pitch, &Pin::set_pitch},
-};
+}};
 
-// Steps one field of the selected pin as `command` does; the sum is formed in double and stored
-// as float.
-void step_selected(void (*command)()) {
-    if (number_of_selected == 0) return;
-    const PinStep& step = *pin_step_of(command);
-    (selected->*step.set)(static_cast<float>((selected->*step.get)() + step.change));
-}
-
-void select_slot(int slot) {
-    cur_selected = slot;
-    number_of_selected = 1;
-    selected = pins[slot];
-}
-
-}  // namespace
-
-const PinStep* pin_step_of(void (*command)()) {
-    for (const PinStep& step : pin_steps) {
-        if (step.command == command) return &step;
-    }
-    return nullptr;
+void apply_step(const PinStep& step, Pin& pin) {
+    (pin.*step.set)(static_cast<float>((pin.*step.get)() + step.change));
 }
 
 void select_next() {
@@ -67,18 +62,19 @@ void select_prev() {
     select_slot(slot);
 }
 
-void forward_pin() { step_selected(forward_pin); }
-void back_pin() { step_selected(back_pin); }
-void up_pin() { step_selected(up_pin); }
-void down_pin() { step_selected(down_pin); }
-void right_pin() { step_selected(right_pin); }
-void left_pin() { step_selected(left_pin); }
-void roll_pin() { step_selected(roll_pin); }
-void roll_pin_back() { step_selected(roll_pin_back); }
-void yaw_pin() { step_selected(yaw_pin); }
-void yaw_pin_back() { step_selected(yaw_pin_back); }
-void pitch_pin() { step_selected(pitch_pin); }
-void pitch_pin_back() { step_selected(pitch_pin_back); }
+// Each in the order of its row above.
+void forward_pin() { step_selected<0>(); }
+void back_pin() { step_selected<1>(); }
+void up_pin() { step_selected<2>(); }
+void down_pin() { step_selected<3>(); }
+void right_pin() { step_selected<4>(); }
+void left_pin() { step_selected<5>(); }
+void roll_pin() { step_selected<6>(); }
+void roll_pin_back() { step_selected<7>(); }
+void yaw_pin() { step_selected<8>(); }
+void yaw_pin_back() { step_selected<9>(); }
+void pitch_pin() { step_selected<10>(); }
+void pitch_pin_back() { step_selected<11>(); }
 
 void swap_pins() {
     for (int i = 0; i + 1 < number_of_pins; ++i) {

@@ -2,6 +2,8 @@
 // the gels along and hanging one pin on another's box. A command that cannot apply does nothing.
 #pragma once
 
+#include <array>
+
 class Pin;
 
 void select_next();
@@ -24,9 +26,9 @@ void pitch_pin_back();
 void swap_pins();
 void compose_pins();
 
-// What a pin command does to the selected pin: the field it steps and by how much (scene units
-// for x, y and z, degrees for the angles). The commands take their steps from one table, and so
-// does the web page, which turns a value typed there into the key presses that reach it.
+// What a pin command does to a pin: the field it steps and by how much (scene units for x, y
+// and z, degrees for the angles). Each pin command is made from its row of pin_steps, and the
+// web page reads the table to turn a value typed there into the key presses that reach it.
 struct PinStep {
     void (*command)();
     const char* field;  // "x", "y", "z", "pitch", "yaw" or "roll"
@@ -35,5 +37,9 @@ struct PinStep {
     void (Pin::*set)(float);
 };
 
-// The step of a pin command, or null for any other command.
-const PinStep* pin_step_of(void (*command)());
+// The twelve pin commands, one row each.
+extern const std::array<PinStep, 12> pin_steps;
+
+// Steps `pin` as `step` says: the sum is formed in double and stored as float. A copy of a pin
+// steps as the selected one does.
+void apply_step(const PinStep& step, Pin& pin);

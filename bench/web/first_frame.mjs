@@ -5,10 +5,11 @@
 // Put in a page before its own scripts run (page.evaluateOnNewDocument), with no packages:
 // window.first_frame gets the end of each task that draws with WebGL (a microtask runs once the
 // task's script has returned), with the size of the drawing buffer then, and the page's first
-// paint as Paint Timing gives it: when the rendering that made it began (`paint`, Chromium's
-// paintTime; Firefox, which gives only the first contentful paint, gives its time) and when it
-// was presented (Chromium's presentationTime; Firefox's time again). For a frame after the
-// drawing, `shown` gets the end of the rendering of the first frame after each drawing task.
+// contentful paint (the first with text or a picture in it: the page may present blank frames
+// before it) as Paint Timing gives it: when the rendering that made it began (`paint`,
+// Chromium's paintTime; Firefox gives only its time) and when it was presented (Chromium's
+// presentationTime; Firefox's time again). `shown` gets the end of the rendering of the first
+// frame after each drawing task.
 export function watch_first_frame() {
   const seen = window.first_frame = { draws: [], paint: null, presented: null };
   const draw = WebGLRenderingContext.prototype.drawArrays;
@@ -32,7 +33,7 @@ export function watch_first_frame() {
   };
   new PerformanceObserver((list) => {
     for (const entry of list.getEntries()) {
-      if (seen.presented !== null) continue;
+      if (entry.name != 'first-contentful-paint') continue;
       seen.paint = entry.paintTime ?? entry.startTime;
       seen.presented = entry.presentationTime ?? entry.startTime;
     }

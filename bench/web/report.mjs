@@ -115,14 +115,15 @@ frame, through its own GL layer (\`web/gl.js\`), and draws the labels' strokes b
 ${bounds.join('\n')}
 
 The first presented frame with the picture is timed from the navigation's start to the
-presentation of the first frame that the browser painted after the task that drew the picture
-(the first drawing at the size that the canvas ends with), as Paint Timing gives it: Chromium's
-first paint, whose \`paintTime\` tells when the rendering that made it began, and Firefox's first
-contentful paint, the only one it gives; the loads of the two pages are taken in turn, each from a
-blank page, ${counts.loads} of each. A first presented frame carries the picture when that rendering began after
-the picture was drawn; where it did not, the load counts with the end of the rendering of the
-frame after the drawing, which comes before that frame's presentation. The page's first frame
-includes reading the page, compiling its WebAssembly and the program's start-up.
+presentation of the first frame with content (text or a picture: a browser may present blank
+frames before it) that the browser painted after the task that drew the picture (the first
+drawing at the size that the canvas ends with), as Paint Timing gives it: the first contentful
+paint, whose \`paintTime\` in Chromium tells when the rendering that made it began, and whose time
+in Firefox is its paint's; the loads of the two pages are taken in turn, each from a blank page,
+${counts.loads} of each. A first presented frame carries the picture when that rendering began after the picture
+was drawn; where it did not, the load counts with the end of the rendering of the frame after
+the drawing, which comes before that frame's presentation. The page's first frame includes
+reading the page, compiling its WebAssembly and the program's start-up.
 
 | loads whose first presented frame carries the picture | the page | the floor |
 |---|---|---|

@@ -22,6 +22,7 @@
 
 #include "child_process.h"
 #include "needs_display.h"
+#include "private_x_server.h"
 #include "scene_zero.h"
 #include "skip_unless_installed.h"
 #include "viewer.h"
@@ -396,40 +397,17 @@ protected:
     pid_t openbox = -1;
 };
 
-TEST_F(UnderOpenbox, TheWindowGivesItsRealSizeAndUtf8TitleAndIsPlacedAtThatSize) {
+TEST_F(UnderOpenbox, TheWindowGivesItsRealSizeAndUtf8Title) {
     Viewer viewer;
     Window window = 0;
     ASSERT_TRUE(wait_for_x(display, [&] { return (window = managed_viewer()) != 0; }))
         << viewer.errors();
     XSelectInput(display, window, PropertyChangeMask | StructureNotifyMask);
 
-    // Openbox centres a new window on an empty screen; one placed at GLUT's 300 x 300 and then
-    // grown from its corner ends far off the centre, its frame against the screen's edge.
-    struct {
-        int left, right, top, bottom;
-    } gap{};  // between the frame and each edge of the screen
-    auto placed = [&] {
+    ASSERT_TRUE(wait_for_x(display, [&] {
         XWindowAttributes a;
-        int x = 0, y = 0;
-        Window child;
-        // The frame's left, right, top and bottom widths.
-        const std::vector<unsigned long> frame = property(display, window, "_NET_FRAME_EXTENTS");
-        if (!XGetWindowAttributes(display, window, &a) || a.width != 700 || a.height != 700 ||
-            frame.size() != 4 ||
-            !XTranslateCoordinates(display, window, root, 0, 0, &x, &y, &child)) {
-            return false;
-        }
-        const int left = int(frame[0]), right = int(frame[1]), top = int(frame[2]),
-                  bottom = int(frame[3]);
-        gap = {x - left, DisplayWidth(display, 0) - (x + 700 + right), y - top,
-               DisplayHeight(display, 0) - (y + 700 + bottom)};
-        return std::min({gap.left, gap.right, gap.top, gap.bottom}) >= 0 &&
-               std::abs(gap.left - gap.right) <= left + right &&
-               std::abs(gap.top - gap.bottom) <= top + bottom;
-    };
-    EXPECT_TRUE(wait_for_x(display, placed))
-        << "the gaps between the frame and the screen's edges: left " << gap.left << ", right "
-        << gap.right << ", top " << gap.top << ", bottom " << gap.bottom;
+        return XGetWindowAttributes(display, window, &a) && a.width == 700 && a.height == 700;
+    }));
 
     XSizeHints hints{};
     long supplied = 0;
@@ -481,5 +459,127 @@ TEST_F(UnderOpenbox, AWindowStartedIconicShowsSceneZeroWhenRestored) {
     expect_scene_zero(picture);
     EXPECT_TRUE(viewer.running()) << viewer.errors();
 }
+
+struct Manager {
+    const char* name;
+    std::vector<std::string> command;
+    bool centres;  // a new window on an empty screen; else it goes to the top left
+};
+
+struct Placement {
+    Manager manager;
+    const char* screen;
+};
+
+void PrintTo(const Placement& p, std::ostream* out) { *out << p.manager.name << "_" << p.screen; }
+
+// The grown window under a window manager on an X server of the test's own, with a screen of
+// the case's size.
+class WindowPlace : public testing::TestWithParam<Placement> {};
+
+TEST_P(WindowPlace, HasItsCornerAndTitleBarOnTheScreenCentredWhereTheManagerCentres) {
+    const Placement& c = GetParam();
+    for (const char* program : {"Xvfb", c.manager.command[0].c_str()}) {
+        skip_unless_installed(program);
+        if (IsSkipped()) return;
+    }
+    const XServer server(c.screen);
+    ASSERT_EQ(server.failure, "");
+    const std::vector<std::string> environment = environment_with({"DISPLAY=" + server.display()});
+    Display* display = XOpenDisplay(server.display().c_str());
+    ASSERT_NE(display, nullptr);
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    const Window root = DefaultRootWindow(display);
+    XSelectInput(display, root, PropertyChangeMask | SubstructureNotifyMask);
+    const pid_t manager =
+        start_process(c.manager.command, {-1, STDOUT_FILENO, STDERR_FILENO}, &environment);
+    ASSERT_NE(manager, -1);
+    // A window of the test's own, managed, tells that the manager has started.
+    const Window probe = XCreateSimpleWindow(display, root, 0, 0, 1, 1, 0, 0, 0);
+    XSelectInput(display, probe, PropertyChangeMask);
+    XMapWindow(display, probe);
+    ASSERT_TRUE(wait_for_x(
+        display, [&] { return !property(display, probe, "WM_STATE").empty(); }, Seconds(120)))
+        << c.manager.name << " did not start";
+    XDestroyWindow(display, probe);
+
+    Viewer viewer({}, &environment);
+    Window window = 0;
+    auto find_viewer = [&] {
+        for (const unsigned long listed : property(display, root, "_NET_CLIENT_LIST")) {
+            char* name = nullptr;
+            if (XFetchName(display, listed, &name) != 0 && name != nullptr &&
+                std::strcmp(name, "Ostrel") == 0) {
+                window = listed;
+            }
+            if (name != nullptr) XFree(name);
+        }
+        return window != 0;
+    };
+    ASSERT_TRUE(wait_for_x(display, find_viewer)) << viewer.errors();
+    XSelectInput(display, window, PropertyChangeMask | StructureNotifyMask);
+
+    // The frame, from the window's place and the manager's frame widths, and the screen's free
+    // part, without the manager's panels.
+    const int screen_width = DisplayWidth(display, 0), screen_height = DisplayHeight(display, 0);
+    struct {
+        int x, y, width, height;
+    } frame{}, area{0, 0, screen_width, screen_height};
+    std::string seen = "not grown to 700 x 700";
+    auto placed = [&] {
+        XWindowAttributes a;
+        int x = 0, y = 0;
+        Window child;
+        const std::vector<unsigned long> widths = property(display, window, "_NET_FRAME_EXTENTS");
+        if (!XGetWindowAttributes(display, window, &a) || a.width != 700 || a.height != 700 ||
+            widths.size() != 4 ||
+            !XTranslateCoordinates(display, window, root, 0, 0, &x, &y, &child)) {
+            return false;
+        }
+        const int left = int(widths[0]), right = int(widths[1]), top = int(widths[2]),
+                  bottom = int(widths[3]);
+        frame = {x - left, y - top, 700 + left + right, 700 + top + bottom};
+        const std::vector<unsigned long> work = property(display, root, "_NET_WORKAREA");
+        if (work.size() >= 4) {
+            area = {int(work[0]), int(work[1]), int(work[2]), int(work[3])};
+        }
+        seen = "the window at (" + std::to_string(x) + ", " + std::to_string(y) +
+               "), its frame at (" + std::to_string(frame.x) + ", " + std::to_string(frame.y) +
+               ") " + std::to_string(frame.width) + " x " + std::to_string(frame.height) +
+               ", the free part at (" + std::to_string(area.x) + ", " + std::to_string(area.y) +
+               ") " + std::to_string(area.width) + " x " + std::to_string(area.height);
+        // Its corner on the screen, and where the screen can hold the frame, its title bar too.
+        if (x < 0 || y < 0 || x >= screen_width || y >= screen_height) return false;
+        if (frame.height <= screen_height && frame.y < 0) return false;
+        if (frame.width <= screen_width && frame.x < 0) return false;
+        // Each way, within the free part where that can hold it, centred there or at its
+        // start; where it cannot, the frame from the start, or the window itself (icewm keeps
+        // the window rather than its title bar on the screen).
+        auto fits = [&](int at, int length, int from, int extent, int title) {
+            if (length > extent) return at == from || at + title == from;
+            const int before = at - from, after = from + extent - (at + length);
+            if (before < 0 || after < 0) return false;
+            return c.manager.centres ? std::abs(before - after) <= 1 : before == 0;
+        };
+        return fits(frame.x, frame.width, area.x, area.width, left) &&
+               fits(frame.y, frame.height, area.y, area.height, top);
+    };
+    EXPECT_TRUE(wait_for_x(display, placed)) << seen;
+    EXPECT_TRUE(viewer.running()) << viewer.errors();
+    XCloseDisplay(display);
+    kill(manager, SIGTERM);
+    waitpid(manager, nullptr, 0);
+}
+
+// Openbox centres a new window, icewm puts it at the top left; a window that grows about its
+// centre is moved by icewm to keep that centre, by openbox to keep its frame's centre.
+const Manager openbox{"openbox", {"openbox", "--sm-disable"}, true};
+const Manager icewm{"icewm", {"icewm"}, false};
+INSTANTIATE_TEST_SUITE_P(Managers, WindowPlace,
+                         testing::Values(Placement{openbox, "1280x720"},
+                                         Placement{openbox, "1920x1080"},
+                                         Placement{icewm, "1280x720"},
+                                         Placement{icewm, "1920x1080"}),
+                         testing::PrintToStringParamName());
 
 }  // namespace

@@ -49,7 +49,7 @@ std::string read_from(int fd, bool one_line = false) {
     return text;
 }
 
-TEST(TestRun, WithXvfbThereButUnableToStartTheDisplayTestsFailAndWithoutItTheySkip) {
+TEST(TestRun, WithXvfbThereButUnableToStartTheDisplayTestsFailSayingWhyAndWithoutItTheySkip) {
     struct Case {
         const char* name;
         std::string path;  // PATH for the display tests
@@ -58,14 +58,22 @@ TEST(TestRun, WithXvfbThereButUnableToStartTheDisplayTestsFailAndWithoutItTheySk
         const char* result;
     };
     const std::string here = OSTREL_RUN_TESTS_DIR;
+    // The hanging one is given up on after a second.
     const Case cases[] = {
         {"an Xvfb that exits 1", here + "/broken_xvfb", 1,
-         "no X server: Xvfb did not start: Xvfb stand-in: cannot start", "[  FAILED  ]"},
-        {"no Xvfb", here, 0, "Xvfb is not installed", "[  SKIPPED ]"},
+         "no X server: Xvfb did not start: it exited with status 1; its last line: Xvfb "
+         "stand-in: cannot start",
+         "[  FAILED  ]"},
+        {"an Xvfb that hangs", here + "/hanging_xvfb", 1,
+         "no X server: Xvfb did not start: it named no display in 1 s, and was ended; its last "
+         "line: Xvfb stand-in: waiting",
+         "[  FAILED  ]"},
+        {"no Xvfb", here, 77, "Xvfb is not installed", "[  SKIPPED ]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::vector<std::string> environment = environment_with({"PATH=" + c.path});
+        const std::vector<std::string> environment =
+            environment_with({"PATH=" + c.path, "OSTREL_XVFB_WAIT=1"});
         Viewer display_tests({"--gtest_filter=RealWindow.*"}, &environment, OSTREL_RENDER_TESTS);
         EXPECT_EQ(display_tests.wait_for_exit(Seconds(120)), c.status) << display_tests.errors();
         const std::string& output = display_tests.output();
@@ -186,9 +194,15 @@ TEST(TestRun, WhatTheTestsStartedEndsWhenCtestIsInterrupted) {
         EXPECT_NE(names.find(name), std::string::npos)
             << name << "is not among the run's processes:" << names;
     }
-    // Valgrind's process takes the name of its tool once it runs it.
-    EXPECT_TRUE(names.find(" valgrind ") != std::string::npos ||
-                names.find(" memcheck") != std::string::npos)
+    // Valgrind's process is named as it was started (valgrind), as the program that Debian's
+    // valgrind script runs (valgrind.bin), or after its tool once it runs it
+    // (memcheck-amd64-linux), depending on the moment it is seen.
+    EXPECT_TRUE(std::any_of(started.begin(), started.end(),
+                            [](const Process& process) {
+                                return process.name == "valgrind" ||
+                                       process.name == "valgrind.bin" ||
+                                       process.name.rfind("memcheck-", 0) == 0;
+                            }))
         << "valgrind is not among the run's processes:" << names;
     EXPECT_EQ(left, "") << "still running a minute after ctest was interrupted";
 }

@@ -1,6 +1,7 @@
 // Selection and pin commands over the world state.
 #include "world/commands.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -109,13 +110,15 @@ TEST_P(PinCommand, StepsOneFieldOfTheSelectedPin) {
     EXPECT_EQ(fields_of(*pins[0]), other);
 }
 
-// The page names the field by its step and takes the step's size from it.
-TEST_P(PinCommand, ItsStepNamesTheFieldItChanges) {
+// The page names the field by the command's row and takes the step's size from it.
+TEST_P(PinCommand, HasARowThatNamesTheFieldItChanges) {
     const char* names[] = {"x", "y", "z", "pitch", "yaw", "roll"};
-    const PinStep* step = pin_step_of(GetParam().command);
-    ASSERT_NE(step, nullptr);
-    EXPECT_STREQ(step->field, names[GetParam().field]);
-    EXPECT_EQ(step->change, GetParam().change);
+    const auto row = std::find_if(pin_steps.begin(), pin_steps.end(), [](const PinStep& step) {
+        return step.command == GetParam().command;
+    });
+    ASSERT_NE(row, pin_steps.end());
+    EXPECT_STREQ(row->field, names[GetParam().field]);
+    EXPECT_EQ(row->change, GetParam().change);
 }
 
 TEST_P(PinCommand, DoesNothingWithoutASelection) {
@@ -140,9 +143,20 @@ INSTANTIATE_TEST_SUITE_P(
                     StepCase{"pitch_back", pitch_pin_back, 3, -2.5f}),
     testing::PrintToStringParamName());
 
-TEST(PinCommands, OnlyThePinCommandsHaveSteps) {
-    for (void (*command)() : {select_next, select_prev, swap_pins, compose_pins}) {
-        EXPECT_EQ(pin_step_of(command), nullptr);
+// Each row's command steps the selected pin as its row steps a copy of that pin, and leaves
+// the copy's other numbers as they were.
+TEST(PinCommands, EachRowsCommandStepsByThatRow) {
+    for (const PinStep& step : pin_steps) {
+        SCOPED_TRACE(step.field);
+        build_scene(0);
+        select_next();
+        const auto before = fields_of(*selected);
+        Pin copy = *selected;
+        apply_step(step, copy);
+        EXPECT_EQ(fields_of(*selected), before) << "stepping the copy moved the pin";
+        EXPECT_NE(fields_of(copy), before);
+        step.command();
+        EXPECT_EQ(fields_of(*selected), fields_of(copy));
     }
 }
 

@@ -179,12 +179,21 @@ TEST(Frame, DrawGelsPlacesEachCountedPinFromTheIdentity) {
     setup();
 }
 
-TEST(Frame, EmptyWorldOnlyClearsAndSwaps) {
+TEST(Frame, EmptyWorldOnlyClearsAndSwapsBesidesWhatIsDrawnOver) {
     number_of_pins = 0;
     recorded_gl::reset();
     display();
     EXPECT_EQ(recorded_gl::names(),
               (std::vector<std::string>{"glLoadIdentity", "glClear", "glLoadIdentity",
+                                        "glutSwapBuffers"}));
+
+    // What a build draws over the scene comes after it, just before the swap.
+    draw_over_scene = [] { glFlush(); };
+    recorded_gl::reset();
+    display();
+    draw_over_scene = nullptr;
+    EXPECT_EQ(recorded_gl::names(),
+              (std::vector<std::string>{"glLoadIdentity", "glClear", "glLoadIdentity", "glFlush",
                                         "glutSwapBuffers"}));
     setup();
 }

@@ -1,7 +1,8 @@
 // The web page in Firefox (Debian's firefox-esr, through puppeteer-core's WebDriver BiDi) against
 // the native viewer: the same keys draw the same pictures and the same placement in words and
 // calls, a number typed for the selected pin is the keys that reach it, the link leads back to
-// them, with a clean console. Headless
+// them, with a clean console; printed and in a dark scheme it is what handout.mjs checks, and a
+// reload leaves the axes off as the program starts them. Headless
 // Firefox has no WebGL on machines without a GPU, so it runs with a window on the tests' own
 // X server (script/test-web).
 import { after, before, test } from 'node:test';
@@ -11,8 +12,9 @@ import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 import { cases, log_largest, make_native, page_settled, page_url, read_png, settled_picture, wait_for_picture, wait_for_same_picture } from './pictures.mjs';
+import { expect_dark, expect_printed, no_poppler } from './handout.mjs';
 import { typed_expected, typed_keys, typed_seen, watch_typed_keys } from './typed.mjs';
-import { code_cases, code_shown, everything_shown, link_cases, link_of, link_written, number_cases, numbers_shown, placement_cases, placement_shown } from './placement.mjs';
+import { code_cases, code_shown, everything_shown, link_cases, link_of, link_written, number_cases, numbers_shown, placement_cases, placement_shown, words_written } from './placement.mjs';
 
 const firefox = process.env.OSTREL_FIREFOX ?? '/usr/bin/firefox-esr';
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'ostrel-firefox-'));
@@ -41,7 +43,7 @@ async function capture(page) {
 }
 
 const settle = (page) => () => page.evaluate(page_settled);
-const picture_is = (page, name) => wait_for_picture(() => capture(page), name, 'Firefox', settle(page));
+const picture_is = (page, name, label = 'Firefox') => wait_for_picture(() => capture(page), name, label, settle(page));
 
 // A new tab at `url` once the program runs there, with its console's complaints collected.
 async function open_page(url = page_url) {
@@ -149,4 +151,61 @@ test('Firefox: a number typed for the selected pin is the keys that reach it', a
     assert.deepEqual([...by_keys.complaints, ...complaints], []);
     await page.close();
   }
+});
+
+test('Firefox: printed, the page is the words, the calls and the tree, with no control, and no group split across two pages', { skip: no_poppler }, async () => {
+  const { page, complaints } = await open_page(page_url + link_of('nc'));
+  await page.evaluate(words_written);
+  await page.click('summary');
+  await expect_printed('Firefox', page, { picture: false });
+  assert.deepEqual(complaints, []);
+  await page.close();
+});
+
+// The program's WebGL context keeps no drawing buffer once a frame is shown, and Firefox prints
+// the canvas from that buffer.
+test('Firefox: printed, the page has the picture', { skip: no_poppler, todo: 'Firefox prints the picture black' }, async () => {
+  const { page } = await open_page(page_url + link_of('nc'));
+  await page.evaluate(words_written);
+  await page.click('summary');
+  await expect_printed('Firefox', page);
+  await page.close();
+});
+
+test('Firefox: in a dark colour scheme the words and controls are light on dark, and the picture the native one; printed, dark on white', { skip: no_poppler }, async () => {
+  const dark_profile = fs.mkdtempSync(path.join(os.tmpdir(), 'ostrel-firefox-dark-'));
+  const dark = await puppeteer.launch({
+    browser: 'firefox',
+    executablePath: firefox,
+    headless: false,
+    userDataDir: dark_profile,
+    timeout: 60_000,
+    defaultViewport: { width: 1280, height: 800 },
+    // The reader's scheme, as the system's dark theme gives it.
+    extraPrefsFirefox: { 'layout.css.prefers-color-scheme.content-override': 0 },
+  });
+  try {
+    const page = await dark.newPage();
+    await page.goto(page_url + link_of('nrrtttyyyy8866+++'));
+    await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Running'));
+    await page.evaluate(words_written);
+    await picture_is(page, 'select-turn-move', 'Firefox, dark');
+    await expect_dark('Firefox', page);
+  } finally {
+    await dark.close();
+    fs.rmSync(dark_profile, { recursive: true, force: true });
+  }
+});
+
+test('Firefox: the axes, turned on, are off again after a reload, and the picture is the native one', async () => {
+  const { page, complaints } = await open_page(page_url + link_of('nrrtttyyyy8866+++'));
+  await page.evaluate(words_written);
+  await page.click('[data-axes]');
+  await page.reload();
+  await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Running'));
+  await page.evaluate(words_written);
+  assert.equal(await page.$eval('[data-axes]', (box) => box.checked), false);
+  await picture_is(page, 'select-turn-move');
+  assert.deepEqual(complaints, []);
+  await page.close();
 });

@@ -136,7 +136,7 @@ test('the page: its title, description, viewport, inline icon, state line, key n
     title: document.title,
     described: document.querySelector('meta[name=description]')?.content.length > 50,
     viewport: document.querySelector('meta[name=viewport]')?.content,
-    icon: document.querySelector('link[rel=icon]').href.slice(0, 26),
+    icon: document.querySelector('link[rel=icon]').href.slice(0, 28),
     picture: ['role', 'aria-describedby'].map((name) => document.querySelector('canvas').getAttribute(name)),
     description: document.getElementById('picture-words').textContent,
   }));
@@ -144,7 +144,7 @@ test('the page: its title, description, viewport, inline icon, state line, key n
     title: 'Ostrel',
     described: true,
     viewport: 'width=device-width, initial-scale=1',
-    icon: 'data:image/svg+xml,%3Csvg ',
+    icon: 'data:image/svg+xml,%3Csvg%20',
     picture: ['application', 'picture-words'],
     description: 'Scene 0, projection 0 (perspective). At the top level: box 3 × 3 × 3 with 6 pins on ' +
       'its faces; box 2 × 2 × 2.',
@@ -561,9 +561,10 @@ test('keys given while the program\'s script is on its way wait for it, and none
 });
 
 // On a slow phone the browser would lay out and paint the page while it reads the program's
-// script, and show it with an empty picture; it is kept from rendering until the program has
-// drawn (shell.html). Loaded a few times, since it happened in most loads, not all.
-test('on a slow phone, nothing is painted before the program\'s first frame', async () => {
+// script, and show it with an empty picture; the page shows nothing until the program has drawn
+// (page.css), so that the first paint with content (text, or the picture) comes after the
+// program's first frame. Loaded a few times, since it happened in most loads, not all.
+test('on a slow phone, nothing of the page is painted before the program\'s first frame', async () => {
   const server = await serve();
   try {
     const page = await browser.newPage();
@@ -573,11 +574,12 @@ test('on a slow phone, nothing is painted before the program\'s first frame', as
     for (let load = 0; load < 4; load++) {
       await page.goto('about:blank');
       await page.goto(`${server.url}/ostrel.html`);
-      await page.waitForFunction(() => performance.getEntriesByType('paint').length > 0 && window.first_draw);
+      await page.waitForFunction(() =>
+        performance.getEntriesByName('first-contentful-paint').length > 0 && window.first_draw);
       const [first_paint, first_draw] = await page.evaluate(() =>
-        [performance.getEntriesByType('paint')[0].paintTime, window.first_draw]);
-      assert.ok(first_paint >= first_draw, `load ${load + 1}: the first paint's rendering began at ` +
-        `${first_paint} ms, before the program's first frame was drawn, at ${first_draw} ms`);
+        [performance.getEntriesByName('first-contentful-paint')[0].paintTime, window.first_draw]);
+      assert.ok(first_paint >= first_draw, `load ${load + 1}: the first contentful paint's rendering ` +
+        `began at ${first_paint} ms, before the program's first frame was drawn, at ${first_draw} ms`);
     }
     await page.close();
   } finally {

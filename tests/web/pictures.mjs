@@ -14,7 +14,7 @@ const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..')
 export const page_url = pathToFileURL(process.env.OSTREL_PAGE ?? path.join(root, 'build-web/ostrel.html')).href;
 const native_frames = process.env.OSTREL_NATIVE_FRAMES ?? path.join(root, 'build/tools/native_frames');
 // Where the pictures of a failed comparison are left for a look.
-const failures = path.join(root, 'build-web/test-output');
+export const failures = path.join(root, 'build-web/test-output');
 
 // Each case: a name, and the keys typed after start-up.
 export const cases = [

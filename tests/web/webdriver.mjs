@@ -29,10 +29,12 @@ async function free_port() {
   return port;
 }
 
-// Starts `driver` and a browser session on it with the given capabilities; `end()` ends both.
-export async function start_session(driver, capabilities) {
+// Starts `driver` and a browser session on it with the given capabilities, the driver and the
+// browser in `environment`; `end()` ends both.
+export async function start_session(driver, capabilities, environment = process.env) {
   const port = await free_port();
-  const process_ = spawn(driver, [`--port=${port}`], { stdio: ['ignore', 'ignore', 'inherit'], detached: true });
+  const process_ = spawn(driver, [`--port=${port}`], { stdio: ['ignore', 'ignore', 'inherit'], env: environment,
+    detached: true });
   groups.add(process_.pid);
   const exited = new Promise((resolve) => process_.once('exit', resolve));
   const base = `http://127.0.0.1:${port}`;

@@ -1,12 +1,14 @@
 // The web page in WebKitGTK (the engine family of Safari: the tested path for iPhone, iPad and
 // Mac users) against the native viewer: the same keys draw the same pictures and the same
 // placement in words and calls, a number typed for the selected pin is the keys that reach it,
-// the link leads back to them, with a clean console. WebKitWebDriver drives MiniBrowser with a window on the tests' own X server
+// the link leads back to them, with a clean console, and in a dark scheme its words and controls
+// turn light on dark. WebKitWebDriver drives MiniBrowser with a window on the tests' own X server
 // (script/test-web), over plain W3C WebDriver.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { cases, crop, log_largest, make_native, page_settled, page_url, read_png, settled_picture, wait_for_picture, wait_for_same_picture } from './pictures.mjs';
-import { code_cases, code_shown, everything_shown, link_cases, link_of, link_written, number_cases, numbers_shown, placement_cases, placement_shown } from './placement.mjs';
+import { expect_dark_colours, read_colours } from './handout.mjs';
+import { code_cases, code_shown, everything_shown, link_cases, link_of, link_written, number_cases, numbers_shown, placement_cases, placement_shown, words_written } from './placement.mjs';
 import { typed_expected, typed_keys, typed_seen, watch_typed_keys } from './typed.mjs';
 import { start_session } from './webdriver.mjs';
 
@@ -30,15 +32,17 @@ after(async () => {
 
 // The canvas cut out of a screenshot of the whole view: one of the element alone comes back
 // with its top rows black, and toDataURL is black, since the drawing buffer is not kept.
-async function capture() {
-  const [x, y, width, height] = await browser.run(`
+async function capture(session = browser) {
+  const [x, y, width, height] = await session.run(`
     const box = document.querySelector('canvas').getBoundingClientRect();
     return [box.x, box.y, box.width, box.height].map((value) => Math.round(value * devicePixelRatio));`);
-  return crop(read_png(await browser.screenshot()), x, y, width, height);
+  return crop(read_png(await session.screenshot()), x, y, width, height);
 }
 
-const settle = () => browser.run_async(`(${page_settled})().then(arguments[arguments.length - 1])`);
-const picture_is = (name) => wait_for_picture(capture, name, 'WebKitGTK', settle);
+const settle = (session = browser) => () =>
+  session.run_async(`(${page_settled})().then(arguments[arguments.length - 1])`);
+const picture_is = (name, label = 'WebKitGTK', session = browser) =>
+  wait_for_picture(() => capture(session), name, label, settle(session));
 
 // The driver passes on no console messages: the page's console is wrapped after each load,
 // and what it says of errors and warnings is collected, with the page's errors.
@@ -62,14 +66,15 @@ const wait_for_running = `
 
 // Loads `url` afresh (by way of a blank page, so that a link to the page already shown loads it
 // again) and waits until the program runs there.
-async function open_page(url = page_url) {
-  await browser.go('about:blank');
-  await browser.go(url);
-  await browser.run(collect_complaints);
-  await browser.run_async(wait_for_running);
+async function open_page(url = page_url, session = browser) {
+  await session.go('about:blank');
+  await session.go(url);
+  await session.run(collect_complaints);
+  await session.run_async(wait_for_running);
 }
 // Resolves with what `expression`, run in the page, resolves with.
-const shown = (expression) => browser.run_async(`${expression}.then(arguments[arguments.length - 1])`);
+const shown = (expression, session = browser) =>
+  session.run_async(`${expression}.then(arguments[arguments.length - 1])`);
 const placement = () => shown(placement_shown);
 const wait_for_link = () => shown(link_written);
 
@@ -137,7 +142,7 @@ test('WebKitGTK: a number typed for the selected pin is the keys that reach it',
     await open_page();
     await browser.type('canvas', same_as);
     const by_keys = await shown(everything_shown);
-    const picture = await settled_picture(capture, settle);
+    const picture = await settled_picture(capture, settle());
     await open_page();
     await browser.type('canvas', keys);
     // The fields hold the keys' values once the words are written, as the words show them.
@@ -150,7 +155,25 @@ test('WebKitGTK: a number typed for the selected pin is the keys that reach it',
     assert.deepEqual(await shown(everything_shown), by_keys, name);
     await wait_for_link();
     assert.equal(await browser.run('return location.hash'), link_of(same_as), name);
-    await wait_for_same_picture(capture, picture, `${name}: the picture of the keys`, settle);
+    await wait_for_same_picture(capture, picture, `${name}: the picture of the keys`, settle());
     assert.deepEqual(await browser.run('return window.complaints'), []);
+  }
+});
+
+// WebKitWebDriver has no command to print a page, so only the dark scheme is checked here.
+test('WebKitGTK: in a dark colour scheme the words and controls are light on dark, and the picture the native one', async () => {
+  // The reader's scheme, as GTK's dark theme gives it.
+  const dark = await start_session(driver, {
+    'webkitgtk:browserOptions': { binary: mini_browser, args: ['--automation'] },
+  }, { ...process.env, GTK_THEME: 'Adwaita:dark' });
+  try {
+    await dark.set_window(1280, 1000);
+    await open_page(page_url + link_of('nrrtttyyyy8866+++'), dark);
+    await shown(words_written, dark);
+    await picture_is('select-turn-move', 'WebKitGTK, dark', dark);
+    expect_dark_colours('WebKitGTK', await dark.run(`return (${read_colours})()`));
+    assert.deepEqual(await dark.run('return window.complaints'), []);
+  } finally {
+    await dark.end();
   }
 });

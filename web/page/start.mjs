@@ -1,7 +1,9 @@
 // Start-up, WebGL and the program's end. The page's script runs before the program's own,
 // which finds `window.Module` here: once the program runs, the link's keys and those pressed
 // while it started are sent, in order, and the words written. Without WebGL the program has
-// made no context (Module.ctx) and gone no further.
+// made no context (Module.ctx) and gone no further. The page shows nothing until the program
+// has drawn its first frame, in the task that draws it, or until the page has been read where
+// the program never gets so far (page.css).
 import { set_address } from './address.mjs';
 import { after_frame } from './after_frame.mjs';
 import { show_faces } from './faces_view.mjs';
@@ -19,6 +21,9 @@ import { after_key, follow_link, read_placement_now, show_all } from './update.m
 
 const canvas = document.getElementById('canvas');
 const link_note = document.getElementById('link-note');
+const reveal = () => document.documentElement.classList.remove('starting');
+document.documentElement.classList.add('starting');
+document.addEventListener('DOMContentLoaded', reveal);
 
 // The keys of the link that the page was opened with; or none, when they cannot be followed,
 // with a note, and the address without them.
@@ -52,6 +57,7 @@ function end(text, kind) {
 // as a key's words are, so that the first frame, which the browser shows with the picture
 // (shell.html), comes as soon as a plain WebGL page's.
 function show_start() {
+  say(running_text);
   show_faces(state.program);
   step_numbers();
   read_placement_now();
@@ -68,6 +74,7 @@ window.Module = {
   // where the host page has it.
   postRun: [() => {
     state.program = read_program(Module);
+    reveal();
     if (!Module.ctx) {
       show_faces(state.program);
       end('This page needs WebGL, and this browser has it switched off or lacks it. Switch ' +
@@ -76,7 +83,6 @@ window.Module = {
       return;
     }
     state.running = true;
-    say(running_text);
     state.world = read_world(Module, null);
     state.queued.forEach((key) => {
       if (key == 'q') return;
