@@ -4,7 +4,9 @@
 
 #include "scene/gl.h"
 #include "shell/window.h"
+#include "web/record_writer.h"
 #include "web/records.h"
+#include "world/world.h"
 
 // The translations and turns that the program asks of the GL (web/gl.js) pass through here on
 // their way, so that the placement record notes those that place the selected pin as the
@@ -27,6 +29,13 @@ void __wrap_glRotatef(GLfloat angle, GLfloat x, GLfloat y, GLfloat z) {
 EMSCRIPTEN_KEEPALIVE void ostrel_program() { write_program(); }
 EMSCRIPTEN_KEEPALIVE void ostrel_world() { write_world(); }
 EMSCRIPTEN_KEEPALIVE void ostrel_placement() { write_placement(); }
+
+// The world's version (record_writer.h), so that a key learns at once, for next to nothing,
+// whether it changed the world; the record itself is read later.
+EMSCRIPTEN_KEEPALIVE double ostrel_world_version() { return version_of(write_world); }
+
+// Whether a pin is selected.
+EMSCRIPTEN_KEEPALIVE int ostrel_pin_selected() { return number_of_selected; }
 
 // A restored context has lost every setting: the window's set-up makes them again (the window
 // itself and the callbacks stay as they are), then the projection in force is applied over the

@@ -13,11 +13,11 @@ import { read_link } from './link.mjs';
 import { step_numbers } from './number_input.mjs';
 import { number_fields } from './numbers_view.mjs';
 import { show } from './output.mjs';
-import { read_program, read_world } from './records.mjs';
+import { read_placement, read_program } from './records.mjs';
 import { state } from './state.mjs';
 import { running_text, say } from './status.mjs';
 import { axes_switch, show_axes } from './tools.mjs';
-import { after_key, follow_link, read_placement_now, show_all } from './update.mjs';
+import { after_key, follow_link, read_records, show_all } from './update.mjs';
 
 const canvas = document.getElementById('canvas');
 const link_note = document.getElementById('link-note');
@@ -60,7 +60,8 @@ function show_start() {
   say(running_text);
   show_faces(state.program);
   step_numbers();
-  read_placement_now();
+  read_records();
+  state.placement = read_placement(Module);
   show_all();
   follow_link();
   if (window.top === window) canvas.focus({ preventScroll: true });
@@ -83,7 +84,7 @@ window.Module = {
       return;
     }
     state.running = true;
-    state.world = read_world(Module, null);
+    state.world_version = Module._ostrel_world_version();
     state.queued.forEach((key) => {
       if (key == 'q') return;
       Module.send_key(key);

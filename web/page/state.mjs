@@ -8,11 +8,12 @@ export const state = {
   ended: false,
   queued: [],
   // What the program is and holds, as it tells the page (records.mjs): its key map and faces,
-  // read once it runs; the world, read again after every key; the selected pin's placement,
-  // read again when the world has changed.
+  // read once it runs; the world and the selected pin's placement, read again after keys that
+  // changed the world (update.mjs), which the world's version tells (the one last seen here).
   program: null,
   world: null,
   placement: { path: [], parts: [] },
+  world_version: null,
   // The placement before the last key (or batch of keys), whose changed values the calls mark;
   // null after a key that the program has no command for, which clears the marks.
   marks_from: null,

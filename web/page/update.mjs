@@ -1,10 +1,11 @@
-// After a key, or a batch of keys: the world is read again, and what the link and the words
-// need to know of this key in particular is noted at once (whether it changed the world, the
-// placement before it, whether it was a pin key with nothing to act on); the rest is written
-// after the frame that shows the key (after_frame.mjs): the words, the tree, the calls, the
-// numbers, the keys' words and the link. The state line, a live region, thus changes at most
-// once a frame: once for each key that changes what it says when keys come one at a time, once
-// for the burst when several come within one frame.
+// After a key, or a batch of keys: the program tells at once whether the world changed (its
+// version) and whether a pin is selected, and the selected pin's placement is read again where
+// the world changed, which is what the link, the state line and the calls' marks need to know
+// of this key in particular; the rest is read and written after the frame that shows the key
+// (after_frame.mjs): the world's record, then the words, the tree, the calls, the numbers, the
+// keys' words and the link. The state line,
+// a live region, thus changes at most once a frame: once for each key that changes what it says
+// when keys come one at a time, once for the burst when several come within one frame.
 import { write_link } from './address.mjs';
 import { after_frame } from './after_frame.mjs';
 import { show_code } from './code_view.mjs';
@@ -18,13 +19,11 @@ import { show_world } from './tree_view.mjs';
 import { grouped } from './words.mjs';
 
 const link_note = document.getElementById('link-note');
-let placement_world = null;
-
-// The selected pin's placement, read again when the world has changed.
-export function read_placement_now() {
-  if (placement_world == state.world) return;
-  placement_world = state.world;
-  state.placement = read_placement(Module);
+// The world, read again where it has changed since it was read.
+export function read_records() {
+  const version = Module._ostrel_world_version();
+  if (state.world && state.world.version === version) return;
+  state.world = { ...read_world(Module, state.world), version };
 }
 
 // Everything beside the picture, once the world has been read again: the placement in words,
@@ -54,6 +53,7 @@ export function follow_link() {
 function write_words() {
   if (!state.words_asked) return;
   state.words_asked = false;
+  read_records();
   show_all();
   follow_link();
 }
@@ -63,26 +63,27 @@ function write_words() {
 // projection's steps are counted from the world. While the page replays a link's keys, only
 // the link's record follows them.
 export function after_key(keys, replaying) {
-  const from = state.placement;
-  const last = state.world;
-  state.world = read_world(Module, last);
-  const changed = state.world !== last;
+  const version = Module._ostrel_world_version();
+  const changed = version !== state.world_version;
+  state.world_version = version;
   if (keys == '`') {
     state.steps = '';
   } else if (keys != 'v' && changed) {
     state.steps += keys;
   }
   if (replaying) return;
-  read_placement_now();
-  state.marks_from = from;
-  if (is_pin_key(state.program, keys) && !state.world.selected_pin) state.no_selection_hint = true;
+  state.marks_from = state.placement;
+  if (changed) state.placement = read_placement(Module);
+  if (is_pin_key(state.program, keys) && !Module._ostrel_pin_selected()) state.no_selection_hint = true;
   else if (changed) state.no_selection_hint = false;
   state.words_asked = true;
   after_frame(write_words);
 }
 
-// Sends `keys` as typed keys are sent, all at once, and reads the world once at the end.
+// Sends `keys` as typed keys are sent, all at once, and reads the world and the placement at
+// the end, for what sent them.
 export function send_keys(keys) {
   for (const key of keys) Module.send_key(key);
   after_key(keys);
+  read_records();
 }
