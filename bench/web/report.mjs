@@ -1,7 +1,8 @@
 // The web page's figures (page_bench.mjs) as the Markdown section "## The web page" of
 // docs/performance.md: each ratio beside its bound first, then the
-// figures themselves, Lighthouse's scores, and what the build's choices saved (build_choices.md)
-// and what a key's time was made of (key_cost.md).
+// figures themselves, Lighthouse's scores, and what the build's choices saved (build_choices.md),
+// what a key's time was made of (key_cost.md) and what the first frame's and a key's were in the
+// change that measured them against these bounds (start_cost.md).
 import fs from 'node:fs';
 import path from 'node:path';
 
@@ -167,5 +168,7 @@ ${lighthouse_rows.join('\n')}
 ${misses.length ? `\nAudits that did not pass outside performance: ${misses.map((id) => `\`${id}\``).join(', ')}.\n` : ''}
 ${fs.readFileSync(path.join(here, 'build_choices.md'), 'utf8').trimEnd()}
 
-${fs.readFileSync(path.join(here, 'key_cost.md'), 'utf8').trimEnd()}`;
+${fs.readFileSync(path.join(here, 'key_cost.md'), 'utf8').trimEnd()}
+
+${fs.readFileSync(path.join(here, 'start_cost.md'), 'utf8').trimEnd()}`;
 }
