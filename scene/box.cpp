@@ -9,12 +9,12 @@ namespace {
 // In the order they are drawn, which a frame's call list fixes; it is not the faces' numbering
 // (the bottom, face 3, is drawn before the front, face 2), so quads[face - 1] is not face `face`.
 const Quad quads[Box::faces] = {
-    {1, "top", "green", 0, 1, 0, {{1, 0, 1}, {0, 0, 1}, {0, 0, 0}, {1, 0, 0}}},        // y = 0
-    {3, "bottom", "orange", 1, 0.5, 0, {{1, 1, 0}, {0, 1, 0}, {0, 1, 1}, {1, 1, 1}}},  // y = -H
-    {2, "front", "red", 1, 0, 0, {{1, 0, 0}, {0, 0, 0}, {0, 1, 0}, {1, 1, 0}}},        // z = 0
-    {4, "back", "yellow", 1, 1, 0, {{1, 1, 1}, {0, 1, 1}, {0, 0, 1}, {1, 0, 1}}},      // z = -D
-    {5, "left", "blue", 0, 0, 1, {{0, 0, 0}, {0, 0, 1}, {0, 1, 1}, {0, 1, 0}}},        // x = 0
-    {6, "right", "magenta", 1, 0, 1, {{1, 0, 1}, {1, 0, 0}, {1, 1, 0}, {1, 1, 1}}},    // x = W
+    {"top", "green", 1, 0, 1, 0, {{1, 0, 1}, {0, 0, 1}, {0, 0, 0}, {1, 0, 0}}},        // y = 0
+    {"bottom", "orange", 3, 1, 0.5, 0, {{1, 1, 0}, {0, 1, 0}, {0, 1, 1}, {1, 1, 1}}},  // y = -H
+    {"front", "red", 2, 1, 0, 0, {{1, 0, 0}, {0, 0, 0}, {0, 1, 0}, {1, 1, 0}}},        // z = 0
+    {"back", "yellow", 4, 1, 1, 0, {{1, 1, 1}, {0, 1, 1}, {0, 0, 1}, {1, 0, 1}}},      // z = -D
+    {"left", "blue", 5, 0, 0, 1, {{0, 0, 0}, {0, 0, 1}, {0, 1, 1}, {0, 1, 0}}},        // x = 0
+    {"right", "magenta", 6, 1, 0, 1, {{1, 0, 1}, {1, 0, 0}, {1, 1, 0}, {1, 1, 1}}},    // x = W
 };
 
 }  // namespace

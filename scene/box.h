@@ -3,13 +3,13 @@
 
 #include "scene/gel.h"
 
-// One of a box's six quads, as the box draws it: the face it is (1 to 6), what the face and its
-// colour are called, the colour as red, green and blue from 0 to 1, and the corners in order,
+// One of a box's six quads, as the box draws it: what the face and its colour are called, the
+// face it is (1 to 6), the colour as red, green and blue from 0 to 1, and the corners in order,
 // each as multiples of (width, -height, -depth): {1, 0, 1} is (width, 0, -depth).
 struct Quad {
-    int face;
     const char* name;
     const char* colour_name;
+    int face;
     float red, green, blue;
     float corners[4][3];
 };
