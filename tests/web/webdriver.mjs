@@ -33,8 +33,7 @@ async function free_port() {
 // browser in `environment`; `end()` ends both.
 export async function start_session(driver, capabilities, environment = process.env) {
   const port = await free_port();
-  const process_ = spawn(driver, [`--port=${port}`], { stdio: ['ignore', 'ignore', 'inherit'], env: environment,
-    detached: true });
+  const process_ = spawn(driver, [`--port=${port}`], { stdio: ['ignore', 'ignore', 'inherit'], env: environment, detached: true });
   groups.add(process_.pid);
   const exited = new Promise((resolve) => process_.once('exit', resolve));
   const base = `http://127.0.0.1:${port}`;
