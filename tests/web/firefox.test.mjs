@@ -13,8 +13,8 @@ import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 import { cases, log_largest, make_native, page_settled, page_url, read_png, settled_picture, wait_for_picture, wait_for_same_picture } from './pictures.mjs';
 import { expect_dark, expect_printed, no_poppler } from './handout.mjs';
-import { code_cases, code_shown, everything_shown, link_cases, link_of, link_written, number_cases, numbers_shown, placement_cases, placement_shown, words_written } from './placement.mjs';
 import { typed_expected, typed_keys, typed_seen, watch_typed_keys } from './typed.mjs';
+import { code_cases, code_shown, everything_shown, link_cases, link_of, link_written, number_cases, numbers_shown, placement_cases, placement_shown, words_written } from './placement.mjs';
 
 const firefox = process.env.OSTREL_FIREFOX ?? '/usr/bin/firefox-esr';
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'ostrel-firefox-'));
@@ -43,7 +43,7 @@ async function capture(page) {
 }
 
 const settle = (page) => () => page.evaluate(page_settled);
-const picture_is = (page, name) => wait_for_picture(() => capture(page), name, 'Firefox', settle(page));
+const picture_is = (page, name, label = 'Firefox') => wait_for_picture(() => capture(page), name, label, settle(page));
 
 // A new tab at `url` once the program runs there, with its console's complaints collected.
 async function open_page(url = page_url) {
@@ -189,7 +189,7 @@ test('Firefox: in a dark colour scheme the words and controls are light on dark,
     await page.goto(page_url + link_of('nrrtttyyyy8866+++'));
     await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Running'));
     await page.evaluate(words_written);
-    await wait_for_picture(() => capture(page), 'select-turn-move', 'Firefox, dark');
+    await picture_is(page, 'select-turn-move', 'Firefox, dark');
     await expect_dark('Firefox', page);
   } finally {
     await dark.close();
@@ -205,7 +205,7 @@ test('Firefox: the axes, turned on, are off again after a reload, and the pictur
   await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Running'));
   await page.evaluate(words_written);
   assert.equal(await page.$eval('[data-axes]', (box) => box.checked), false);
-  await wait_for_picture(() => capture(page), 'select-turn-move', 'Firefox');
+  await picture_is(page, 'select-turn-move');
   assert.deepEqual(complaints, []);
   await page.close();
 });
