@@ -507,9 +507,11 @@ test('a link that cannot be followed is ignored with a note, and the page starts
   }
 });
 
-// The time of the end of the first task that draws with WebGL, in window.first_draw; put in
-// before the page's own scripts run.
-const note_first_draw = () => {
+// The time of the end of the first task that draws with WebGL, in window.first_draw, and, for
+// each frame that the browser makes before it, whether the page's script had run and whether
+// anything of the page was shown, in window.early_frames; put in before the page's own scripts
+// run. A frame's callbacks see what its rendering will show.
+const watch_first_draw = () => {
   const draw = WebGLRenderingContext.prototype.drawArrays;
   WebGLRenderingContext.prototype.drawArrays = function (...args) {
     if (window.first_draw === undefined) {
@@ -518,6 +520,16 @@ const note_first_draw = () => {
     }
     return draw.apply(this, args);
   };
+  window.early_frames = [];
+  requestAnimationFrame(function frame() {
+    if (window.first_draw !== undefined) return;
+    const main = document.querySelector('main');
+    window.early_frames.push({
+      scripted: window.Module !== undefined,
+      shown: main?.checkVisibility({ visibilityProperty: true, opacityProperty: true }) ?? false,
+    });
+    requestAnimationFrame(frame);
+  });
 };
 
 test('keys given while the program\'s script is on its way wait for it, and none is an error', async () => {
@@ -560,29 +572,66 @@ test('keys given while the program\'s script is on its way wait for it, and none
   }
 });
 
-// On a slow phone the browser would lay out and paint the page while it reads the program's
-// script, and show it with an empty picture; the page shows nothing until the program has drawn
-// (page.css), so that the first paint with content (text, or the picture) comes after the
-// program's first frame. Loaded a few times, since it happened in most loads, not all.
-test('on a slow phone, nothing of the page is painted before the program\'s first frame', async () => {
-  const server = await serve();
+// A browser renders while it reads a page: on a slow phone in the time it takes to read it, and
+// over a slow network while it waits for the rest. The page shows nothing until the program has
+// drawn (page.css), so that no frame before the program's first shows anything of it and the
+// first paint with content (text, or the picture) comes after it. Loaded as it is served, a few
+// times, since a slow phone's browser does not render early in every load; and as over a slow
+// network, held before the page's own script and then before the program's until the browser
+// has made frames of what it has, which it does in every load.
+test('on a slow phone and over a slow network, nothing of the page is painted before the program\'s first frame', async () => {
+  const text = fs.readFileSync(fileURLToPath(page_url), 'utf8');
+  const holds = [text.indexOf('<script>', text.indexOf('</main>')), text.lastIndexOf('<script>', text.indexOf('var Module='))];
+  let release;
+  const server = http.createServer(async (request, response) => {
+    if (request.url !== '/held.html') return response.writeHead(200, { 'content-type': 'text/html' }).end(text);
+    response.writeHead(200, { 'content-type': 'text/html' });
+    let from = 0;
+    for (const hold of holds) {
+      const released = new Promise((resolve) => { release = resolve; });
+      response.write(text.slice(from, hold));
+      from = hold;
+      await released;
+    }
+    response.end(text.slice(from));
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  const url = `http://127.0.0.1:${server.address().port}`;
+  const page = await browser.newPage();
+  // Frames made before the program's first, with the page's script run or not.
+  const frames_made = (scripted) => page.waitForFunction((scripted) =>
+    window.early_frames.filter((frame) => frame.scripted == scripted).length >= 3, {}, scripted);
   try {
-    const page = await browser.newPage();
     await page.emulate(phone);
     await page.emulateCPUThrottling(4);
-    await page.evaluateOnNewDocument(note_first_draw);
-    for (let load = 0; load < 4; load++) {
+    await page.evaluateOnNewDocument(watch_first_draw);
+    for (const [load, held] of [[1, false], [2, false], [3, false], [4, true]]) {
       await page.goto('about:blank');
-      await page.goto(`${server.url}/ostrel.html`);
+      const loading = page.goto(`${url}/${held ? 'held' : 'ostrel'}.html`);
+      if (held) {
+        await frames_made(false);
+        release();
+        await frames_made(true);
+        release();
+      }
+      await loading;
       await page.waitForFunction(() =>
         performance.getEntriesByName('first-contentful-paint').length > 0 && window.first_draw);
-      const [first_paint, first_draw] = await page.evaluate(() =>
-        [performance.getEntriesByName('first-contentful-paint')[0].paintTime, window.first_draw]);
-      assert.ok(first_paint >= first_draw, `load ${load + 1}: the first contentful paint's rendering ` +
+      const { first_paint, first_draw, early_frames } = await page.evaluate(() => ({
+        first_paint: performance.getEntriesByName('first-contentful-paint')[0].paintTime,
+        first_draw: window.first_draw,
+        early_frames: window.early_frames,
+      }));
+      const where = `load ${load}${held ? ', held' : ''}`;
+      assert.deepEqual(early_frames.filter((frame) => frame.shown), [],
+        `${where}: frames before the program's first showed the page`);
+      assert.ok(first_paint >= first_draw, `${where}: the first contentful paint's rendering ` +
         `began at ${first_paint} ms, before the program's first frame was drawn, at ${first_draw} ms`);
     }
-    await page.close();
   } finally {
+    release?.();
+    await page.close();
+    server.closeAllConnections();
     server.close();
   }
 });

@@ -22,7 +22,6 @@ import { after_key, follow_link, read_records, show_all } from './update.mjs';
 const canvas = document.getElementById('canvas');
 const link_note = document.getElementById('link-note');
 const reveal = () => document.documentElement.classList.remove('starting');
-document.documentElement.classList.add('starting');
 document.addEventListener('DOMContentLoaded', reveal);
 
 // The keys of the link that the page was opened with; or none, when they cannot be followed,
