@@ -1,7 +1,8 @@
 // What a key costs the web page and the floor (floor.html), for the benchmark (page_bench.mjs):
 // keys pressed one at a time, each once the one before it has been handled, in Chromium, with
 // the main thread's time by Chromium's trace, and in Firefox. Each round, in turn: the floor's
-// keys, which draw it again; a pin key ("+" after "n"), after 20 untimed; and an unassigned key
+// keys, which draw it again; the same with a line written for each key (floor.html?lines); a pin
+// key ("+" after "n"), after 20 untimed; and an unassigned key
 // ("a"), which writes a line to the output panel, the first `keys_timed` (after 20 untimed "N",
 // which do nothing) and the 1,401st to 1,500th, with the panel full.
 import fs from 'node:fs';
@@ -87,6 +88,10 @@ async function round(open, origin, keys_timed) {
   await floor.press('+'.repeat(20));
   await floor.time('floor', '+'.repeat(keys_timed));
   await floor.close();
+  const lines = await open(`${origin}/floor.html?lines`);
+  await lines.press('+'.repeat(20));
+  await lines.time('floor_lines', '+'.repeat(keys_timed));
+  await lines.close();
   const pin = await open(`${origin}/ostrel.html`);
   await pin.press(`n${'+'.repeat(20)}`);
   await pin.time('pin', '+'.repeat(keys_timed));
@@ -107,7 +112,7 @@ const ready = `new Promise((resolve) => {
   check();
 })`;
 
-const empty = () => ({ floor: [], pin: [], first: [], full: [] });
+const empty = () => ({ floor: [], floor_lines: [], pin: [], first: [], full: [] });
 
 // In a Chromium of its own whose pages puppeteer does not attach to: a page that puppeteer
 // attaches to sends its every console line to puppeteer, which a browser as people run it does

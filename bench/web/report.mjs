@@ -40,24 +40,41 @@ export function report(figures, here) {
   const gzip_size = figures.gzip_size;
   const first_of = (loads) => loads.map((load) => load.first);
   const carried = (loads) => `${loads.filter((load) => load.carried).length} of ${loads.length}`;
-  const ratio = (page, floor) => median(page) / median(floor);
-  const bound_row = (what, page, floor, bound) => {
-    const value = ratio(page, floor);
-    return `| ${what} | ${ms(median(page))} | ${ms(median(floor))} | ${times(value)} | ${bound} times: ${value <= bound ? 'met' : '**not met**'} |`;
+  // The ratio of the page's figures to the floor's, taken in turn in groups of `size` (a load,
+  // or a round of keys), as the median of the groups' ratios, so that a machine that was busier
+  // for some of the run moves it less; with each group's ratio where there are few, else their
+  // quartiles.
+  const ratio = (page, floor, size) => {
+    const groups = Array.from({ length: Math.ceil(page.length / size) }, (_, i) =>
+      median(page.slice(i * size, (i + 1) * size)) / median(floor.slice(i * size, (i + 1) * size)));
+    const spread = groups.length <= 5 ? `rounds ${groups.map((value) => value.toFixed(2)).join(', ')}`
+      : `quartiles ${quartiles(groups).map((value) => value.toFixed(2)).join(' and ')}`;
+    return { value: median(groups), spread };
+  };
+  const bound_row = (what, page, floor, size, bound) => {
+    const { value, spread } = ratio(page, floor, size);
+    return `| ${what} | ${ms(median(page))} | ${ms(median(floor))} | ${times(value)} (${spread}) | ${bound} times: ${value <= bound ? 'met' : '**not met**'} |`;
   };
   const engines = [['chromium', 'Chromium'], ['slowed', 'Chromium, the CPU slowed 4 times'],
     ['phone', 'Chromium, the CPU slowed 4 times, an iPhone 13\'s screen'], ['firefox', 'Firefox']];
   const key_kinds = [['pin', 'a pin key'], ['first', 'an unassigned key'], ['full', 'an unassigned key, the output panel full']];
+  const keys = counts.keys_timed;
   const bounds = [
     ...[['chromium', 'Chromium'], ['slowed', 'Chromium, the CPU slowed 4 times'], ['firefox', 'Firefox']]
       .map(([engine, what]) => bound_row(`the first presented frame with the picture, ${what}`,
-        first_of(first[engine].page), first_of(first[engine].floor), 1.5)),
+        first_of(first[engine].page), first_of(first[engine].floor), 1, 1.5)),
     ...key_kinds.map(([kind, what]) => bound_row(`${what}, until painted, Chromium`,
-      chromium_keys.costs[kind], chromium_keys.costs.floor, 1.5)),
+      chromium_keys.costs[kind], chromium_keys.costs.floor, keys, 1.5)),
     ...key_kinds.map(([kind, what]) => bound_row(`${what}, until painted, Firefox`,
-      firefox_keys[kind], firefox_keys.floor, 2)),
-    bound_row('a pin key, the main thread\'s time, Chromium', chromium_keys.busy.pin, chromium_keys.busy.floor, 2),
+      firefox_keys[kind], firefox_keys.floor, keys, 2)),
+    bound_row('a pin key, the main thread\'s time, Chromium', chromium_keys.busy.pin, chromium_keys.busy.floor, 1, 2),
   ];
+  // An unassigned key against the floor that writes a line too.
+  const lines_rows = [['Chromium', chromium_keys.costs], ['Firefox', firefox_keys]].flatMap(([engine, costs]) =>
+    key_kinds.slice(1).map(([kind, what]) => {
+      const { value, spread } = ratio(costs[kind], costs.floor_lines, keys);
+      return `| ${what}, ${engine} | ${ms(median(costs[kind]))} | ${ms(median(costs.floor_lines))} | ${times(value)} (${spread}) | ${times(ratio(costs.floor_lines, costs.floor, keys).value)} |`;
+    }));
   const carried_rows = engines.map(([engine, what]) =>
     `| ${what} | ${carried(first[engine].page)} | ${carried(first[engine].floor)} |`);
   const first_rows = engines.map(([engine, what]) =>
@@ -67,7 +84,7 @@ export function report(figures, here) {
     ...parts_of(page_text).map(([what, text]) => `| ${what} | ${bytes(utf8_size(text))}, ${bytes(gzip_size(text))} gzip -9 | |`),
     `| the whole file, \`build-web/ostrel.html\` | ${bytes(utf8_size(page_text))}, **${bytes(gzip_size(page_text))} gzip -9** | ${bytes(utf8_size(floor_text))}, ${bytes(gzip_size(floor_text))} gzip -9 |`,
     `| a scene-0 frame, median of ${counts.batches} batches | ${spread(frames.page)} | ${spread(frames.floor)} |`,
-    ...key_kinds.flatMap(([kind, what]) => [
+    ...[['floor_lines', 'the floor\'s key with its line (`floor.html?lines`)']].concat(key_kinds).flatMap(([kind, what]) => [
       `| ${what}, Chromium, median of ${chromium_keys.costs[kind].length} | ${spread(chromium_keys.costs[kind])} | ${spread(chromium_keys.costs.floor)} |`,
       `| the same: the main thread's time in tasks a key, by Chromium's trace, each round | ${busy(kind)} | ${busy('floor')} |`,
       `| ${what}, Firefox, median of ${firefox_keys[kind].length} | ${spread(firefox_keys[kind])} | ${spread(firefox_keys.floor)} |`]),
@@ -114,6 +131,16 @@ frame, through its own GL layer (\`web/gl.js\`), and draws the labels' strokes b
 | the page against the floor | the page | the floor | ratio | bound |
 |---|---|---|---|---|
 ${bounds.join('\n')}
+
+Each ratio is the median of the ratios of the loads or rounds of keys, each of the page's against
+the floor's taken beside it, with their quartiles, or each round's. A key that the program does
+not know writes a line to the output panel in the frame that shows it; the floor writes nothing
+beside its picture. Against the floor with a scrolled panel under its picture to which each key
+writes a line (\`floor.html?lines\`, the same rounds):
+
+| a key that writes a line | the page | the floor with its line | ratio | the floor with its line against the floor |
+|---|---|---|---|---|
+${lines_rows.join('\n')}
 
 The first presented frame with the picture is timed from the navigation's start to the
 presentation of the first frame with content (text or a picture: a browser may present blank
