@@ -14,6 +14,7 @@ import { axes_switch, show_overlay } from './overlay.mjs';
 import { read_program, read_world } from './records.mjs';
 import { state } from './state.mjs';
 import { running_text, say } from './status.mjs';
+import { open_task } from './task_view.mjs';
 import { after_key, follow_link, read_placement_now, show_all } from './update.mjs';
 
 const canvas = document.getElementById('canvas');
@@ -74,6 +75,7 @@ window.Module = {
       Module.send_key(key);
       after_key(key, true);
     });
+    if (opened_with.task) open_task(opened_with.task, opened_with.keys);
     read_placement_now();
     show_all();
     follow_link();

@@ -21,6 +21,7 @@ import { state } from './state.mjs';
 import { show_state } from './state_line.mjs';
 import { end_stepping } from './stepping.mjs';
 import { shape_of } from './tree.mjs';
+import { show_task, with_task } from './task_view.mjs';
 import { show_world } from './tree_view.mjs';
 import { grouped, no_selection_words, passed_words } from './words.mjs';
 
@@ -42,6 +43,7 @@ export function read_placement_now() {
 // Everything beside the picture, once the world has been read again: the placement in words,
 // the state line, the placement as code with its matrices, the keys' words and the numbers.
 export function show_all() {
+  show_task();
   show_world();
   show_state();
   show_code();
@@ -53,7 +55,7 @@ export function show_all() {
 // The link, made from the keys that led here; a new link clears the note on the old one, and
 // so does a link that leads to the screen again.
 export function follow_link() {
-  const next = link_of(state.world.scene, state.world.projection, state.link_keys.keys);
+  const next = with_task(link_of(state.world.scene, state.world.projection, state.link_keys.keys));
   const was_stale = state.link_stale;
   state.link_stale = next === null;
   if (state.link_stale) {
@@ -86,6 +88,7 @@ export function after_key(keys, replaying) {
       before: last.selected_pin, after: state.world.selected_pin, confirm: Module.pin_keys });
   }
   if (replaying) return;
+  if (state.mark) state.mark.keys += keys;
   end_stepping();
   if (state.inspected !== null && shape_of(last.pins, false) != shape_of(state.world.pins, false)) {
     state.inspected = null;
