@@ -62,10 +62,12 @@ export function read_task(parts) {
     }
     task[name] = unescaped(value);
   }
-  if (task.ask === null) return { refused: 'its question is not well formed' };
-  if (task.goal === undefined) return { ...task, refused: 'the link gives no goal' };
-  if (task.goal === null) return { ...task, refused: 'it is not well formed' };
-  if (task.goal.length > max_keys) return { ...task, refused: `it holds more than ${grouped(max_keys)} keys` };
+  const { goal, ask } = task;
+  const refused = (why) => (ask === undefined ? { refused: why } : { ask, refused: why });
+  if (ask === null) return { refused: 'its question is not well formed' };
+  if (goal === undefined) return refused('the link gives no goal');
+  if (goal === null) return refused('it is not well formed');
+  if (goal.length > max_keys) return refused(`it holds more than ${grouped(max_keys)} keys`);
   return task;
 }
 
