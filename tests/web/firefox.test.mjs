@@ -14,6 +14,7 @@ import puppeteer from 'puppeteer-core';
 import { cases, log_largest, make_native, page_settled, page_url, read_png, settled_picture, wait_for_picture, wait_for_same_picture } from './pictures.mjs';
 import { expect_dark, expect_printed, no_poppler } from './handout.mjs';
 import { code_cases, code_shown, compacted, copy_link, everything_shown, exact_numbers, link_cases, link_of, link_written, longest_link, number_cases, numbers_shown, placement_cases, placement_shown, q_link, stale_note, stale_offer, words_written } from './placement.mjs';
+import { task_tests } from './tasks.mjs';
 import { teaching_tests } from './teaching.mjs';
 import { typed_expected, typed_keys, typed_seen, watch_typed_keys } from './typed.mjs';
 
@@ -271,7 +272,7 @@ function teaching_page() {
     close: () => opened?.page.close(),
   };
 }
-for (const [name, run] of teaching_tests) {
+for (const [name, run] of [...teaching_tests, ...task_tests]) {
   test(`Firefox: ${name}`, async () => {
     const page = teaching_page();
     try {

@@ -17,6 +17,7 @@ import { launch_chromium } from './chromium.mjs';
 import { cases, log_largest, make_native, page_settled, page_url, read_png, settled_picture, wait_for_picture, wait_for_same_picture } from './pictures.mjs';
 import { typed_expected, typed_keys, typed_seen, watch_typed_keys } from './typed.mjs';
 import { code_cases, code_shown, compacted, copy_link, everything_shown, exact_numbers, link_cases, link_of, link_written, longest_link, number_cases, numbers_shown, placement_cases, placement_shown, q_link, stale_note, stale_offer, text_shown, words_written } from './placement.mjs';
+import { task_tests } from './tasks.mjs';
 import { expect_overlay, read_calls, teaching_tests } from './teaching.mjs';
 
 const axe_source = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
@@ -1056,7 +1057,7 @@ function teaching_page() {
     close: () => tab?.close(),
   };
 }
-for (const [name, run] of teaching_tests) {
+for (const [name, run] of [...teaching_tests, ...task_tests]) {
   test(name, async () => {
     const page = teaching_page();
     try {

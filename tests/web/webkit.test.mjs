@@ -10,6 +10,7 @@ import { cases, crop, log_largest, make_native, page_settled, page_url, read_png
 import { expect_dark_colours, read_colours } from './handout.mjs';
 import { code_cases, code_shown, compacted, copy_link, everything_shown, exact_numbers, link_cases, link_of, link_written, longest_link, number_cases, numbers_shown, placement_cases, placement_shown, q_link, stale_note, stale_offer, words_written } from './placement.mjs';
 import { typed_expected, typed_keys, typed_seen, watch_typed_keys } from './typed.mjs';
+import { task_tests } from './tasks.mjs';
 import { teaching_tests } from './teaching.mjs';
 import { start_session } from './webdriver.mjs';
 
@@ -225,4 +226,4 @@ const teaching_page = {
   picture_is,
   complaints: () => browser.run('return window.complaints'),
 };
-for (const [name, run] of teaching_tests) test(`WebKitGTK: ${name}`, () => run(teaching_page));
+for (const [name, run] of [...teaching_tests, ...task_tests]) test(`WebKitGTK: ${name}`, () => run(teaching_page));

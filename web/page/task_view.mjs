@@ -40,7 +40,8 @@ export function show_task() {
   goal_line.textContent = `The goal, drawn in dark grey edges: ${pin_words({ ...(pin ?? task.pin), ...goal })}.`;
   const whose = `This task is for the pin of slot ${task.slot}${task.hung ? ', hung by c,' : ''} ` +
     `in scene ${task.scene}, `;
-  const back = ['. To get back to it, start again and press ', { key: task.start }, '.'];
+  const back = ['. To get back, open the task\'s link again: from the start, its keys ',
+    { key: task.start }, ' select it.'];
   far_line.replaceChildren(...nodes_of(pin ? [...far_note(task.far), ...(pin.selected ? []
     : [' ', whose + 'which is not selected', ...back])] : [whose + 'which is not in the world now', ...back]));
   if (pin) section.dataset.presses = task.far.count;
