@@ -62,7 +62,7 @@ const press = async (page, key) => {
   await page.wait(words_written);
 };
 
-// The two tasks: scene 0's turned box pitched three times, and scene 2's box moved twice
+// Two tasks: scene 0's turned box pitched three times, and scene 2's box moved twice
 // right, once towards the eye and yawed once. Each: the link, the native picture of its start,
 // the keys that lead to its goal, the presses shown at first, then keys pressed and the presses
 // after each (down to 0, past and back), and the page's link after the first of them.
