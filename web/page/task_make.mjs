@@ -3,7 +3,6 @@
 // link (its start the keys up to the mark, its goal the pin keys pressed since, its question
 // the one written beside), with a Copy button, as Copy link has. Any other key since the mark
 // makes no task, and the note says so.
-import { nodes_of } from './dom.mjs';
 import { task_part } from './link.mjs';
 import { max_presses } from './numbers.mjs';
 import { state } from './state.mjs';
@@ -19,8 +18,8 @@ document.querySelector('[data-task-start]').addEventListener('click', () => {
   const world = state.world;
   if (!usable()) return;
   if (!world.selected_pin) {
-    return note.replaceChildren(...nodes_of(['No pin is selected: ', { key: 'n' }, ' selects ' +
-      'one, and the task is for the pin selected here.']));
+    return (note.textContent = 'No pin is selected: n selects one, and the task is for the pin ' +
+      'selected here.');
   }
   state.mark = { start: '`'.repeat(world.scene) + 'v'.repeat(world.projection) +
     state.link_keys.keys, keys: '', pin: world.selected_pin };

@@ -1,10 +1,10 @@
-// The task of the link that the page was opened with (link.mjs): its question, as text; its
-// goal in words, which the program draws over the picture; how far the goal's pin is
-// (data-presses) and whether it is there (data-arrived, said in a live region each time it
-// arrives); which pin it is for and how to get back to it while that pin is not selected or not
-// in the world; or why its goal is refused. While it is open, the page's link keeps its goal,
-// from where the link's keys leave the pin, and its question.
-import { nodes_of } from './dom.mjs';
+// The task of the link that the page was opened with (link.mjs), all in plain text: its
+// question, never as markup; its goal in words, which the program draws over the picture; how
+// far the goal's pin is (data-presses) and whether it is there (data-arrived, said in a live
+// region each time it arrives); which pin it is for and how to get back to it while that pin is
+// not selected or not in the world; or why its goal is refused. Each line is written only when
+// its words change. While it is open, the page's link keeps its goal, from where the link's
+// keys leave the pin, and its question.
 import { task_part } from './link.mjs';
 import { state } from './state.mjs';
 import { far_note, goal_refusal, keys_of, presses_to } from './task.mjs';
@@ -12,6 +12,7 @@ import { pin_words } from './words.mjs';
 
 const section = document.querySelector('[data-task]');
 const [question, goal_line, far_line, arrival] = section.querySelectorAll('p');
+const write = (line, text) => line.textContent != text && (line.textContent = text);
 
 // Opens `task` (read_task) once the program has followed `start`, the link's keys before it.
 export function open_task(task, start) {
@@ -37,15 +38,15 @@ export function show_task() {
   const { goal, pin, arrived } = Module.read_record(Module._ostrel_goal).record;
   task.far = pin && presses_to(state.program, pin, goal);
   task.selected = pin?.selected;
-  goal_line.textContent = `The goal, drawn in dark grey edges: ${pin_words({ ...(pin ?? task.pin), ...goal })}.`;
+  write(goal_line, `The goal, drawn in dark grey edges: ${pin_words({ ...(pin ?? task.pin), ...goal })}.`);
   const whose = `This task is for the pin of slot ${task.slot}${task.hung ? ', hung by c,' : ''} ` +
     `in scene ${task.scene}, `;
-  const back = ['. To get back, open the task\'s link again: from the start, its keys ',
-    { key: task.start }, ' select it.'];
-  far_line.replaceChildren(...nodes_of(pin ? [...far_note(task.far), ...(pin.selected ? []
-    : [' ', whose + 'which is not selected', ...back])] : [whose + 'which is not in the world now', ...back]));
-  if (pin) section.dataset.presses = task.far.count;
-  else delete section.dataset.presses;
+  const back = `. To get back, open the task's link again: from the start, its keys ${task.start} ` +
+    'select it.';
+  write(far_line, pin ? far_note(task.far).map((part) => part.key ?? part).join('') +
+    (pin.selected ? '' : ` ${whose}which is not selected${back}`) : `${whose}which is not in the world now${back}`);
+  if (!pin) delete section.dataset.presses;
+  else if (section.dataset.presses != task.far.count) section.dataset.presses = task.far.count;
   section.toggleAttribute('data-arrived', arrived);
   if (arrived != task.arrived) arrival.textContent = arrived ? 'Arrived: the pin is at the goal.' : '';
   task.arrived = arrived;
