@@ -113,6 +113,7 @@ export const task_tests = [
         const read = await page.run(read_task);
         const what = `${task.link}, then ${task.keys.slice(0, i + 1)}`;
         assert.deepEqual([read.presses, read.arrived, read.words[3]], [String(task.after[i]), task.after[i] === 0, task.after[i] === 0 ? arrived_words : ''], what);
+        assert.equal(read.words[1], task.after[i] === 0 ? task.goal.replace(', drawn in dark grey edges', '') : task.goal, what);
         // Once there, the goal is drawn no more: the picture is that of the keys alone.
         if (task.after[i] === 0) await page.shows(there, `${what}: arrived`);
         if (i === 0) {
@@ -141,6 +142,7 @@ export const task_tests = [
       await page.wait(link_written);
       const read = await page.run(read_task);
       assert.deepEqual([read.presses, read.words[2], read.hash], [presses, words, task.link], key);
+      assert.equal(read.words[1], key == 'n' ? task.goal : task.goal.replace(', drawn in dark grey edges', ''), key);
       await (typeof picture == 'string' ? page.picture_is(picture) : page.shows(picture, key));
     }
     assert.deepEqual(await page.complaints(), []);

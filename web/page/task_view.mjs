@@ -38,7 +38,9 @@ export function show_task() {
   const { goal, pin, arrived } = Module.read_record(Module._ostrel_goal).record;
   task.far = pin && presses_to(state.program, pin, goal);
   task.selected = pin?.selected;
-  write(goal_line, `The goal, drawn in dark grey edges: ${pin_words({ ...(pin ?? task.pin), ...goal })}.`);
+  // The program draws the goal while its pin is in the world and not there.
+  write(goal_line, `The goal${pin && !arrived ? ', drawn in dark grey edges' : ''}: ` +
+    `${pin_words({ ...(pin ?? task.pin), ...goal })}.`);
   const whose = `This task is for the pin of slot ${task.slot}${task.hung ? ', hung by c,' : ''} ` +
     `in scene ${task.scene}, `;
   const back = `. To get back, open the task's link again: from the start, its keys ${task.start} ` +
