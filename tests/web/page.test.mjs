@@ -789,7 +789,7 @@ test('a lost WebGL context is said, and once restored the world is drawn as it w
   await page.close();
 });
 
-test('axe-core finds no violation, at load, with the output panel scrolled, with a pin selected and hung and the help open, and stepping through the calls with their matrices', async () => {
+test('axe-core finds no violation, at load, with the output panel scrolled, with a pin selected and hung and the help open, stepping through the calls with their matrices, and with a task open and one made', async () => {
   for (const device of [laptop, phone]) {
     const { page } = await open_page(device);
     await page.addScriptTag({ path: axe_source });
@@ -810,6 +810,20 @@ test('axe-core finds no violation, at load, with the output panel scrolled, with
     assert.deepEqual(await violations(), []);
     await page.click('[data-inspect="0"]');
     assert.deepEqual(await violations(), []);
+    await page.close();
+  }
+  // A task's link opened, in both schemes, and a task made on the page.
+  for (const scheme of ['light', 'dark']) {
+    const { page } = await open_page(laptop, { url: `${page_url}#keys=n&goal=ttt&ask=Pitch%20it`, started: false });
+    await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
+    await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Running'));
+    await page.addScriptTag({ path: axe_source });
+    await page.click('[data-task-start]');
+    await page.click(key_button('t'));
+    await page.type('[data-task-ask]', 'Pitch it');
+    await page.click('[data-make-task]');
+    assert.deepEqual(await page.evaluate(async () => (await axe.run(document)).violations.map((violation) =>
+      `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`)), [], scheme);
     await page.close();
   }
 });
