@@ -15,6 +15,7 @@ import { cases, log_largest, make_native, page_settled, page_url, read_png, sett
 import { expect_dark, expect_printed, no_poppler } from './handout.mjs';
 import { code_cases, code_shown, compacted, copy_link, everything_shown, exact_numbers, link_cases, link_of, link_written, longest_link, number_cases, numbers_shown, placement_cases, placement_shown, q_link, stale_note, stale_offer, words_written } from './placement.mjs';
 import { teaching_tests } from './teaching.mjs';
+import { course_tests, puppeteer_course_driver } from './course.mjs';
 import { typed_expected, typed_keys, typed_seen, watch_typed_keys } from './typed.mjs';
 
 const firefox = process.env.OSTREL_FIREFOX ?? '/usr/bin/firefox-esr';
@@ -278,6 +279,17 @@ for (const [name, run] of teaching_tests) {
       await run(page);
     } finally {
       await page.close();
+    }
+  });
+}
+
+for (const [name, run, options] of course_tests) {
+  test(`Firefox: ${name}`, options, async () => {
+    const driver = puppeteer_course_driver(browser, 'Firefox');
+    try {
+      await run(driver);
+    } finally {
+      await driver.close();
     }
   });
 }

@@ -18,6 +18,7 @@ import { cases, log_largest, make_native, page_settled, page_url, read_png, sett
 import { typed_expected, typed_keys, typed_seen, watch_typed_keys } from './typed.mjs';
 import { code_cases, code_shown, compacted, copy_link, everything_shown, exact_numbers, link_cases, link_of, link_written, longest_link, number_cases, numbers_shown, placement_cases, placement_shown, q_link, stale_note, stale_offer, text_shown, words_written } from './placement.mjs';
 import { expect_overlay, read_calls, teaching_tests } from './teaching.mjs';
+import { course_tests, puppeteer_course_driver } from './course.mjs';
 
 const axe_source = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 let chromium;
@@ -1157,3 +1158,14 @@ test('the text follows the reader\'s font size, and the keys stay at least 44 x 
   assert.deepEqual(complaints, []);
   await page.close();
 });
+
+for (const [name, run, options] of course_tests) {
+  test(name, options, async () => {
+    const driver = puppeteer_course_driver(browser, 'Chromium');
+    try {
+      await run(driver);
+    } finally {
+      await driver.close();
+    }
+  });
+}
