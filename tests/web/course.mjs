@@ -31,7 +31,7 @@ const start_keys = (fragment) => decodeURIComponent(fragment.match(/^keys=([^&]*
 
 // A server on 127.0.0.1 of the course page, plain at /plain.html and sandboxed at
 // /sandboxed.html, beside the viewer's page at /ostrel.html, as a teacher puts them.
-async function serve_course() {
+export async function serve_course() {
   const routes = {
     '/ostrel.html': fs.readFileSync(fileURLToPath(page_url)),
     '/plain.html': frames.plain,

@@ -1,8 +1,9 @@
 // The web page in Firefox (Debian's firefox-esr, through puppeteer-core's WebDriver BiDi) against
 // the native viewer: the same keys draw the same pictures and the same placement in words and
 // calls, a number typed for the selected pin is the keys that reach it, the link leads back to
-// them, with a clean console; printed and in a dark scheme it is what handout.mjs checks, and a
-// reload leaves the axes off as the program starts them. Headless
+// them, with a clean console; printed and in a dark scheme it is what handout.mjs checks, a
+// reload leaves the axes off as the program starts them, and in the example course page's
+// frames it works as on its own (course.mjs). Headless
 // Firefox has no WebGL on machines without a GPU, so it runs with a window on the tests' own
 // X server (script/test-web).
 import { after, before, test } from 'node:test';

@@ -1,8 +1,9 @@
 // The web page in WebKitGTK (the engine family of Safari: the tested path for iPhone, iPad and
 // Mac users) against the native viewer: the same keys draw the same pictures and the same
 // placement in words and calls, a number typed for the selected pin is the keys that reach it,
-// the link leads back to them, with a clean console, and in a dark scheme its words and controls
-// turn light on dark. WebKitWebDriver drives MiniBrowser with a window on the tests' own X server
+// the link leads back to them, with a clean console, in a dark scheme its words and controls
+// turn light on dark, and in the example course page's frames it works as on its own
+// (course.mjs). WebKitWebDriver drives MiniBrowser with a window on the tests' own X server
 // (script/test-web), over plain W3C WebDriver.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
