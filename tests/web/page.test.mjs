@@ -2,8 +2,8 @@
 // on screen, draw the same pictures on phones, tablets, laptops, HiDPI screens and zoomed
 // windows, laid out for each; the page puts the placement in words, links to what is on the
 // screen, says plainly when WebGL is missing or lost and when the program has ended; it is
-// keyboard- and screen-reader-friendly, keeps its host's focus in a frame, its output panel is
-// bounded and its console clean.
+// keyboard- and screen-reader-friendly, keeps its host's focus in a frame and works in the example
+// course page's frames (course.mjs), its output panel is bounded and its console clean.
 // script/test-web builds both and gives this an X server for the native pictures.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -21,6 +21,7 @@ import { typed_expected, typed_keys, typed_seen, watch_typed_keys } from './type
 import { code_cases, code_shown, copy_link, everything_shown, link_cases, link_of, link_written, longest_link, number_cases, numbers_shown, placement_cases, placement_shown, q_link, stale_note, stale_offer, text_shown, words_written } from './placement.mjs';
 import { task_tests } from './tasks.mjs';
 import { expect_overlay, read_calls, teaching_tests } from './teaching.mjs';
+import { course_tests, puppeteer_course_driver, serve_course } from './course.mjs';
 
 const axe_source = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 let chromium;
@@ -1263,3 +1264,31 @@ test('the text follows the reader\'s font size, and the keys stay at least 44 x 
   assert.deepEqual(complaints, []);
   await page.close();
 });
+
+test('axe-core finds no violation in the example course page, on a laptop and a phone', async () => {
+  const server = await serve_course();
+  try {
+    for (const device of [laptop, phone]) {
+      const { page, complaints } = await open_page(device, { url: server.url('plain'), started: false });
+      await page.addScriptTag({ path: axe_source });
+      assert.deepEqual(await page.evaluate(async () =>
+        (await axe.run(document)).violations.map((violation) =>
+          `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`)), []);
+      assert.deepEqual(complaints, []);
+      await page.close();
+    }
+  } finally {
+    server.close();
+  }
+});
+
+for (const [name, run] of course_tests) {
+  test(name, async () => {
+    const driver = puppeteer_course_driver(browser, 'Chromium');
+    try {
+      await run(driver);
+    } finally {
+      await driver.close();
+    }
+  });
+}

@@ -71,9 +71,13 @@ full_screen.addEventListener('click', () => {
   });
 });
 
-// A link opened in this page's own tab, or typed over its fragment, is followed afresh.
+// A link opened in this page's own tab or frame, or typed over its fragment, is followed
+// afresh, from the top of the page: the browser would keep where the page was scrolled to (in a
+// course page's frame, under the picture after "Copy link").
 window.addEventListener('hashchange', () => {
-  if (location.hash != state.written_link) location.reload();
+  if (location.hash == state.written_link) return;
+  history.scrollRestoration = 'manual';
+  location.reload();
 });
 
 // Afresh: without the link's keys.
