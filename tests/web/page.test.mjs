@@ -173,7 +173,8 @@ test('the page: its title, description, viewport, inline icon, state line, key n
   // Full screen, and back.
   await page.click('#full-screen');
   await page.waitForFunction(() => document.fullscreenElement === document.documentElement);
-  assert.equal(await page.$eval('#full-screen', (button) => button.textContent), 'Leave full screen');
+  // The button's words change on the fullscreenchange event, which comes after the element is set.
+  await page.waitForFunction(() => document.getElementById('full-screen').textContent === 'Leave full screen');
   await page.click('#full-screen');
   await page.waitForFunction(() => !document.fullscreenElement);
   assert.deepEqual(complaints, []);
