@@ -74,13 +74,6 @@ var glut = {
       run_idle();
     },
 
-    // WebGL keeps a frame's drawing only until the frame is shown, and Firefox prints the
-    // canvas from it (black, once shown): the frame is drawn again as printing begins, so that
-    // the print finds it there; the frames in between cost nothing more.
-    on_beforeprint: function() {
-      if (GLUT.display && !ABORT && !GLctx.isContextLost()) {{{ makeDynCall('v', 'GLUT.display') }}}();
-    },
-
     // A drag: the pointer moved while a button pressed on the canvas is held, wherever it is.
     on_mousemove: function(event) {
       if (!GLUT.buttons || !GLUT.locate(event) || !GLUT.motion || ABORT) return;
@@ -102,38 +95,45 @@ var glut = {
   },
 
   // The picture is the canvas, square, as large as the page's layout lets it be (CSS), with one
-  // pixel for each of the screen's: its CSS size times devicePixelRatio. When that changes, the
-  // window has been resized: with no reshape callback, GLUT sets the viewport to the new size
-  // and draws again; after glutReshapeWindow it does so whatever the size.
-  $fit_window__deps: ['$GLUT', '$GLctx', 'glViewport', 'glutPostRedisplay'],
-  $fit_window: function(always) {
+  // pixel for each of the screen's: its CSS size times devicePixelRatio, which the page learns
+  // from a ResizeObserver (runtime.js), after the layout that a frame makes anyway. When that
+  // changes, the window has been resized: with no reshape callback, GLUT sets the viewport to
+  // the new size and draws again, here at once, so that the frame being made shows the picture
+  // at its new size.
+  $fit_window__deps: ['$GLctx', '$draw_now', 'glViewport'],
+  $fit_window: function(width, height) {
     var canvas = Module.canvas;
-    var box = canvas.getBoundingClientRect();
-    var width = Math.round(box.width * devicePixelRatio);
-    var height = Math.round(box.height * devicePixelRatio);
-    if (!width || !height) return;
-    var resized = canvas.width != width || canvas.height != height;
-    if (resized) {
-      canvas.width = width;
-      canvas.height = height;
-    }
-    if (!(resized || always) || !GLctx || GLctx.isContextLost()) return;
+    if (!width || !height || canvas.width == width && canvas.height == height) return;
+    canvas.width = width;
+    canvas.height = height;
+    if (!GLctx || GLctx.isContextLost()) return;
     _glViewport(0, 0, width, height);
-    _glutPostRedisplay();
+    draw_now();
+  },
+
+  // The program's display callback, now; nothing once the program has ended, or while the
+  // context is lost.
+  $draw_now__deps: ['$GLUT', '$GLctx'],
+  $draw_now: function() {
+    if (GLUT.display && !ABORT && !GLctx.isContextLost()) {{{ makeDynCall('v', 'GLUT.display') }}}();
   },
 
   // Keys reach the program only through the canvas, so only while it has the focus; a press on
   // it is a mouse press (a tap too: the browser follows it with the mouse events that it stands
   // for), and a drag that leaves it is still followed to its end through the window. The wheel
   // and touches are left to the page, which scrolls and zooms with them.
-  glutInit__deps: ['$GLUT', '$run_idle'],
+  // WebGL keeps a frame's drawing only until the frame is shown, and Firefox prints the canvas
+  // from it (black, once shown): the frame is drawn again as printing begins, so that the print
+  // finds it there; the frames in between cost nothing more.
+  // (The page's side of the program, runtime.js, runs fit_window and run_idle.)
+  glutInit__deps: ['$GLUT', '$run_idle', '$fit_window', '$draw_now'],
   glutInit: function(argcp, argv) {
     var canvas = Module.canvas;
     canvas.addEventListener('keydown', GLUT.on_keydown, true);
     canvas.addEventListener('mousedown', GLUT.on_mousedown, true);
     addEventListener('mousemove', GLUT.on_mousemove, true);
     addEventListener('mouseup', GLUT.on_mouseup, true);
-    addEventListener('beforeprint', GLUT.on_beforeprint);
+    addEventListener('beforeprint', draw_now);
   },
 
   glutInitDisplayMode__deps: ['$GLUT'],
@@ -161,11 +161,12 @@ var glut = {
   },
 
   // The size that the program asks for is the largest that the picture is shown at, in CSS
-  // pixels; the page fits it to the screen (square, smaller on narrow screens).
-  glutReshapeWindow__deps: ['$fit_window'],
+  // pixels; the page fits it to the screen (square, smaller on narrow screens), and the drawing
+  // buffer follows once the page is laid out (fit_window), not before: reading the layout here
+  // would make the browser lay the page out an extra time before the first frame.
+  glutReshapeWindow__deps: [],
   glutReshapeWindow: function(width, height) {
     document.documentElement.style.setProperty('--window-width', width + 'px');
-    fit_window(true);
   },
 
   // The page has one window, the canvas: nothing to select.
@@ -186,13 +187,13 @@ var glut = {
   // One frame in the next animation frame, however many are asked for before it; none once the
   // program has ended. While the context is lost nothing can be drawn: the page asks again when
   // it is back (runtime.js).
-  glutPostRedisplay__deps: ['$GLUT', '$GLctx'],
+  glutPostRedisplay__deps: ['$GLUT', '$GLctx', '$draw_now'],
   glutPostRedisplay: function() {
     if (!GLUT.display || GLUT.redisplay_asked || ABORT || GLctx.isContextLost()) return;
     GLUT.redisplay_asked = true;
     requestAnimationFrame(function() {
       GLUT.redisplay_asked = false;
-      if (!ABORT && !GLctx.isContextLost()) {{{ makeDynCall('v', 'GLUT.display') }}}();
+      draw_now();
     });
   },
 
@@ -205,9 +206,9 @@ var glut = {
   // The window is shown at once, so its first frame is drawn at once, as desktop GLUT draws it
   // when the window first appears; then the program returns to the browser, which calls it on
   // events from then on.
-  glutMainLoop__deps: ['$GLUT', '$GLctx'],
+  glutMainLoop__deps: ['$draw_now'],
   glutMainLoop: function() {
-    if (GLUT.display && !GLctx.isContextLost()) {{{ makeDynCall('v', 'GLUT.display') }}}();
+    draw_now();
     throw 'unwind';
   },
 };

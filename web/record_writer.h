@@ -1,8 +1,12 @@
 // How the program writes the records that the web page reads (web/records.h): objects and
 // lists of named fields, begun and ended in order; the first object begun is the record. The
-// web build's writer (web/records.js) makes them into JavaScript objects for the page, with
-// the values as they are: a float or a double reaches the page exactly.
+// web build's writer (record_writer.cpp, records.js) makes them into JavaScript objects for the
+// page, with the values as they are: a float or a double reaches the page exactly.
 #pragma once
+
+// The version of the record that `write` writes: a number that changes whenever the record
+// would (a 53-bit hash of its names and values), taken with nothing made of the record.
+double version_of(void (*write)());
 
 extern "C" {
 

@@ -1,6 +1,6 @@
-// The records that the program writes for the page (web/record_writer.h), made into
-// JavaScript objects, linked as a JS library. Module.read_record (web/runtime.js) calls an
-// export of the program and gives back what it wrote.
+// The records that the program writes for the page (web/record_writer.h, through state.cpp),
+// made into JavaScript objects, linked as a JS library. Module.read_record (web/runtime.js)
+// calls an export of the program and gives back what it wrote.
 
 var page_records = {
   $records: {
@@ -21,27 +21,27 @@ var page_records = {
     },
   },
 
-  record_begin__deps: ['$records'],
-  record_begin: function(name, list) {
+  page_record_begin__deps: ['$records'],
+  page_record_begin: function(name, list) {
     var made = list ? [] : {};
     if (records.open.length) records.put(name, made, list ? '[' : '{');
     else records.record = made;
     records.open.push(made);
   },
 
-  record_end__deps: ['$records'],
-  record_end: function() {
+  page_record_end__deps: ['$records'],
+  page_record_end: function() {
     records.written.push(']');
     records.open.pop();
   },
 
-  record_number__deps: ['$records'],
-  record_number: function(name, value) {
+  page_record_number__deps: ['$records'],
+  page_record_number: function(name, value) {
     records.put(name, value, value);
   },
 
-  record_numbers__deps: ['$records'],
-  record_numbers: function(name, values, count) {
+  page_record_numbers__deps: ['$records'],
+  page_record_numbers: function(name, values, count) {
     var list = [];
     records.put(name, list, '[');
     for (var i = 0; i < count; i++) {
@@ -52,13 +52,13 @@ var page_records = {
     records.written.push(']');
   },
 
-  record_boolean__deps: ['$records'],
-  record_boolean: function(name, value) {
+  page_record_boolean__deps: ['$records'],
+  page_record_boolean: function(name, value) {
     records.put(name, value != 0, value != 0);
   },
 
-  record_text__deps: ['$records'],
-  record_text: function(name, value) {
+  page_record_text__deps: ['$records'],
+  page_record_text: function(name, value) {
     var text = UTF8ToString(value);
     records.put(name, text, text);
   },

@@ -53,12 +53,14 @@ Module.pin_keys = function (pin, keys) {
   }
 };
 
-// Watching the canvas's size in device pixels also catches a change of devicePixelRatio alone
-// (zoom, another screen); browsers that cannot watch that (WebKit) watch its CSS size. After a
-// resize the idle function runs, as after an input event (glut.js).
+// The canvas's size in device pixels, as the layout makes it (glut.js): its CSS size times
+// devicePixelRatio, the observer told of a change of devicePixelRatio alone too (zoom, another
+// screen); browsers that cannot tell that (WebKit) watch its CSS size. After a resize the idle
+// function runs, as after an input event (glut.js).
 (function () {
-  var observer = new ResizeObserver(function () {
-    fit_window(false);
+  var observer = new ResizeObserver(function (entries) {
+    var box = entries[entries.length - 1].contentRect;
+    fit_window(Math.round(box.width * devicePixelRatio), Math.round(box.height * devicePixelRatio));
     run_idle();
   });
   try {

@@ -10,6 +10,7 @@
 #include "shell/window.h"
 #include "web/overlay.h"
 #include "web/placement.h"
+#include "web/record_writer.h"
 #include "web/records.h"
 
 // The translations and turns that the program asks of the GL (web/gl.js) pass through here on
@@ -50,6 +51,10 @@ EMSCRIPTEN_KEEPALIVE void ostrel_pin_keys(float x, float y, float z, float pitch
                                           float roll, const char* keys, int length) {
     write_pin_keys({x, y, z, pitch, yaw, roll}, {keys, static_cast<std::size_t>(length)});
 }
+
+// The world's version (record_writer.h), so that a key learns at once, for next to nothing,
+// whether it changed the world; the record itself is read later.
+EMSCRIPTEN_KEEPALIVE double ostrel_world_version() { return version_of(write_world); }
 
 // A restored context has lost every setting: the window's set-up makes them again (the window
 // itself and the callbacks stay as they are), then the projection in force is applied over the

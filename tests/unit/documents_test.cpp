@@ -7,24 +7,17 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "file_text.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 const fs::path source = OSTREL_SOURCE_DIR;
-
-std::string file_text(const fs::path& path) {
-    std::ifstream in(path);
-    EXPECT_TRUE(in) << "cannot read " << path;
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::vector<fs::path> documents() {
     std::vector<fs::path> found{source / "README.md"};

@@ -6,11 +6,11 @@
 
 #include <cctype>
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "file_text.h"
 #include "shell/command_line.h"
 #include "shell/keyboard.h"
 #include "skip_unless_installed.h"
@@ -28,14 +28,6 @@ std::vector<std::string> lines_of(const std::string& text) {
         lines.push_back(joined);
     }
     return lines;
-}
-
-std::string file_text(const std::string& path) {
-    std::ifstream in(path);
-    EXPECT_TRUE(in) << "cannot read " << path;
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // Plain text, at a width that wraps no key's line, with no bold or underline.

@@ -11,9 +11,10 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
+import { expect_compacted_link } from './compacted_link.mjs';
 import { cases, log_largest, make_native, page_settled, page_url, read_png, settled_picture, wait_for_picture, wait_for_same_picture } from './pictures.mjs';
 import { expect_dark, expect_printed, no_poppler } from './handout.mjs';
-import { code_cases, code_shown, compacted, copy_link, everything_shown, exact_numbers, link_cases, link_of, link_written, longest_link, number_cases, numbers_shown, placement_cases, placement_shown, q_link, stale_note, stale_offer, words_written } from './placement.mjs';
+import { code_cases, code_shown, copy_link, everything_shown, link_cases, link_of, link_written, longest_link, number_cases, numbers_shown, placement_cases, placement_shown, q_link, stale_note, stale_offer, words_written } from './placement.mjs';
 import { teaching_tests } from './teaching.mjs';
 import { typed_expected, typed_keys, typed_seen, watch_typed_keys } from './typed.mjs';
 
@@ -141,16 +142,9 @@ test('Firefox: where no link leads to the screen, Copy link copies nothing and o
 
 test('Firefox: keys that undo one another leave the link where the numbers stay bit for bit, and the link reopens them', async () => {
   const { page, complaints } = await open_page();
-  await page.keyboard.type(compacted.keys);
-  await page.evaluate(link_written);
-  const [hash, url] = await page.evaluate(() => [location.hash, location.href]);
-  assert.equal(hash, compacted.hash);
-  const numbers = await page.evaluate(exact_numbers);
-  assert.equal(numbers.z, compacted.z);
-  const opened = await open_page(url);
-  assert.deepEqual(await opened.page.evaluate(exact_numbers), numbers);
-  assert.deepEqual([...complaints, ...opened.complaints], []);
-  await Promise.all([page.close(), opened.page.close()]);
+  const opened_complaints = await expect_compacted_link(page, open_page);
+  assert.deepEqual([...complaints, ...opened_complaints], []);
+  await page.close();
 });
 
 test('Firefox: the calls that place the selected pin\'s gel follow the keys', async () => {

@@ -12,11 +12,13 @@ import http from 'node:http';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import zlib from 'node:zlib';
 import { KnownDevices } from 'puppeteer-core';
 import { launch_chromium } from './chromium.mjs';
+import { expect_compacted_link } from './compacted_link.mjs';
 import { cases, log_largest, make_native, page_settled, page_url, read_png, settled_picture, wait_for_picture, wait_for_same_picture } from './pictures.mjs';
 import { typed_expected, typed_keys, typed_seen, watch_typed_keys } from './typed.mjs';
-import { code_cases, code_shown, compacted, copy_link, everything_shown, exact_numbers, link_cases, link_of, link_written, longest_link, number_cases, numbers_shown, placement_cases, placement_shown, q_link, stale_note, stale_offer, text_shown, words_written } from './placement.mjs';
+import { code_cases, code_shown, copy_link, everything_shown, link_cases, link_of, link_written, longest_link, number_cases, numbers_shown, placement_cases, placement_shown, q_link, stale_note, stale_offer, text_shown, words_written } from './placement.mjs';
 import { expect_overlay, read_calls, teaching_tests } from './teaching.mjs';
 
 const axe_source = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
@@ -100,12 +102,17 @@ const no_webgl = () => {
 };
 
 // A server on 127.0.0.1 for the pages of `routes` (path → HTML), and the viewer's page at
-// /ostrel.html; `requested` lists what was asked for.
+// /ostrel.html, gzip-compressed where the browser takes it, as web servers send it (the browser
+// then reads it in pieces as it unpacks it); `requested` lists what was asked for.
 async function serve(routes = {}) {
   const page = fs.readFileSync(fileURLToPath(page_url));
+  const page_gzip = zlib.gzipSync(page, { level: 9 });
   const requested = [];
   const server = http.createServer((request, response) => {
     requested.push(request.url);
+    if (request.url === '/ostrel.html' && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
+      return response.writeHead(200, { 'content-type': 'text/html', 'content-encoding': 'gzip' }).end(page_gzip);
+    }
     const body = request.url === '/ostrel.html' ? page : routes[request.url];
     if (body === undefined) return response.writeHead(404).end();
     response.writeHead(200, { 'content-type': 'text/html' }).end(body);
@@ -172,9 +179,8 @@ test('the page: its title, description, viewport, inline icon, state line, key n
   assert.equal(await focused(page), 'canvas', 'a click gives the canvas the focus back');
   // Full screen, and back.
   await page.click('#full-screen');
-  await page.waitForFunction(() => document.fullscreenElement === document.documentElement);
-  // The button's words change on the fullscreenchange event, which comes after the element is set.
-  await page.waitForFunction(() => document.getElementById('full-screen').textContent === 'Leave full screen');
+  await page.waitForFunction(() => document.fullscreenElement === document.documentElement &&
+    document.getElementById('full-screen').textContent === 'Leave full screen');
   await page.click('#full-screen');
   await page.waitForFunction(() => !document.fullscreenElement);
   assert.deepEqual(complaints, []);
@@ -543,14 +549,7 @@ test('Copy link where no link leads to the screen copies nothing and offers the 
 
 test('keys that undo one another are left out of the link where the numbers stay bit for bit, and the link reopens them; ten 1,000-press edits leave it short', async () => {
   const { page, complaints } = await open_page();
-  await page.keyboard.type(compacted.keys);
-  await page.evaluate(link_written);
-  assert.equal(await page.evaluate(() => location.hash), compacted.hash);
-  const numbers = await page.evaluate(exact_numbers);
-  assert.equal(numbers.z, compacted.z);
-  const opened = await open_running(page_url + compacted.hash);
-  assert.deepEqual(await opened.page.evaluate(exact_numbers), numbers);
-  await opened.page.close();
+  complaints.push(...await expect_compacted_link(page, open_running));
   await fresh_page(page);
   await page.keyboard.type('n');
   await page.evaluate(numbers_shown);
@@ -565,9 +564,35 @@ test('keys that undo one another are left out of the link where the numbers stay
   await page.close();
 });
 
-test('keys pressed while the program starts wait for it, and none is an error', async () => {
+// The time of the end of the first task that draws with WebGL, in window.first_draw, and, for
+// each frame that the browser makes before it, whether the page's script had run and whether
+// anything of the page was shown, in window.early_frames; put in before the page's own scripts
+// run. A frame's callbacks see what its rendering will show.
+const watch_first_draw = () => {
+  const draw = WebGLRenderingContext.prototype.drawArrays;
+  WebGLRenderingContext.prototype.drawArrays = function (...args) {
+    if (window.first_draw === undefined) {
+      window.first_draw = null;
+      queueMicrotask(() => { window.first_draw = performance.now(); });
+    }
+    return draw.apply(this, args);
+  };
+  window.early_frames = [];
+  requestAnimationFrame(function frame() {
+    if (window.first_draw !== undefined) return;
+    const main = document.querySelector('main');
+    window.early_frames.push({
+      scripted: window.Module !== undefined,
+      shown: main?.checkVisibility({ visibilityProperty: true, opacityProperty: true }) ?? false,
+    });
+    requestAnimationFrame(frame);
+  });
+};
+
+test('keys given while the program\'s script is on its way wait for it, and none is an error', async () => {
   // The page arrives as over a slow network: all of it but the program's script at once, and
-  // the program's script once the test lets it go.
+  // the program's script once the test lets it go. Chromium renders nothing meanwhile, and so
+  // takes no pointer or key input: the keys come as the page's own events.
   const text = fs.readFileSync(fileURLToPath(page_url), 'utf8');
   const program = text.lastIndexOf('<script>', text.indexOf('var Module='));
   let release;
@@ -587,9 +612,10 @@ test('keys pressed while the program starts wait for it, and none is an error', 
     });
     await page.waitForSelector('#keys button');
     assert.equal(await page.$eval('#status', (line) => line.textContent), 'Starting…');
-    for (const key of 'nrr') await page.click(key_button(key));
-    await page.focus('canvas');
-    await page.keyboard.type('tt');
+    for (const key of 'nrr') await page.$eval(key_button(key), (button) => button.click());
+    await page.$eval('canvas', (canvas) => {
+      for (const key of 'tt') canvas.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true }));
+    });
     release();
     await loading;
     await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Running'));
@@ -599,6 +625,70 @@ test('keys pressed while the program starts wait for it, and none is an error', 
     await page.close();
   } finally {
     release();
+    server.close();
+  }
+});
+
+// A browser renders while it reads a page: on a slow phone in the time it takes to read it, and
+// over a slow network while it waits for the rest. The page shows nothing until the program has
+// drawn (page.css), so that no frame before the program's first shows anything of it and the
+// first paint with content (text, or the picture) comes after it. Loaded as it is served, a few
+// times, since a slow phone's browser does not render early in every load; and as over a slow
+// network, held before the page's own script and then before the program's until the browser
+// has made frames of what it has, which it does in every load.
+test('on a slow phone and over a slow network, nothing of the page is painted before the program\'s first frame', async () => {
+  const text = fs.readFileSync(fileURLToPath(page_url), 'utf8');
+  const holds = [text.indexOf('<script>', text.indexOf('</main>')), text.lastIndexOf('<script>', text.indexOf('var Module='))];
+  let release;
+  const server = http.createServer(async (request, response) => {
+    if (request.url !== '/held.html') return response.writeHead(200, { 'content-type': 'text/html' }).end(text);
+    response.writeHead(200, { 'content-type': 'text/html' });
+    let from = 0;
+    for (const hold of holds) {
+      const released = new Promise((resolve) => { release = resolve; });
+      response.write(text.slice(from, hold));
+      from = hold;
+      await released;
+    }
+    response.end(text.slice(from));
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  const url = `http://127.0.0.1:${server.address().port}`;
+  const page = await browser.newPage();
+  // Frames made before the program's first, with the page's script run or not.
+  const frames_made = (scripted) => page.waitForFunction((scripted) =>
+    window.early_frames.filter((frame) => frame.scripted == scripted).length >= 3, {}, scripted);
+  try {
+    await page.emulate(phone);
+    await page.emulateCPUThrottling(4);
+    await page.evaluateOnNewDocument(watch_first_draw);
+    for (const [load, held] of [[1, false], [2, false], [3, false], [4, true]]) {
+      await page.goto('about:blank');
+      const loading = page.goto(`${url}/${held ? 'held' : 'ostrel'}.html`);
+      if (held) {
+        await frames_made(false);
+        release();
+        await frames_made(true);
+        release();
+      }
+      await loading;
+      await page.waitForFunction(() =>
+        performance.getEntriesByName('first-contentful-paint').length > 0 && window.first_draw);
+      const { first_paint, first_draw, early_frames } = await page.evaluate(() => ({
+        first_paint: performance.getEntriesByName('first-contentful-paint')[0].paintTime,
+        first_draw: window.first_draw,
+        early_frames: window.early_frames,
+      }));
+      const where = `load ${load}${held ? ', held' : ''}`;
+      assert.deepEqual(early_frames.filter((frame) => frame.shown), [],
+        `${where}: frames before the program's first showed the page`);
+      assert.ok(first_paint >= first_draw, `${where}: the first contentful paint's rendering ` +
+        `began at ${first_paint} ms, before the program's first frame was drawn, at ${first_draw} ms`);
+    }
+  } finally {
+    release?.();
+    await page.close();
+    server.closeAllConnections();
     server.close();
   }
 });

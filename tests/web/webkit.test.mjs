@@ -40,8 +40,10 @@ async function capture(session = browser) {
   return crop(read_png(await session.screenshot()), x, y, width, height);
 }
 
-const settle = () => browser.run_async(`(${page_settled})().then(arguments[arguments.length - 1])`);
-const picture_is = (name) => wait_for_picture(capture, name, 'WebKitGTK', settle);
+const settle = (session = browser) => () =>
+  session.run_async(`(${page_settled})().then(arguments[arguments.length - 1])`);
+const picture_is = (name, label = 'WebKitGTK', session = browser) =>
+  wait_for_picture(() => capture(session), name, label, settle(session));
 
 // The driver passes on no console messages: the page's console is wrapped after each load,
 // and what it says of errors and warnings is collected, with the page's errors.
@@ -173,7 +175,7 @@ test('WebKitGTK: a number typed for the selected pin is the keys that reach it',
     await open_page();
     await browser.type('canvas', same_as);
     const by_keys = await shown(everything_shown);
-    const picture = await settled_picture(capture, settle);
+    const picture = await settled_picture(capture, settle());
     await open_page();
     await browser.type('canvas', keys);
     // The fields hold the keys' values once the words are written, as the words show them.
@@ -186,7 +188,7 @@ test('WebKitGTK: a number typed for the selected pin is the keys that reach it',
     assert.deepEqual(await shown(everything_shown), by_keys, name);
     await wait_for_link();
     assert.equal(await browser.run('return location.hash'), link_of(same_as), name);
-    await wait_for_same_picture(capture, picture, `${name}: the picture of the keys`, settle);
+    await wait_for_same_picture(capture, picture, `${name}: the picture of the keys`, settle());
     assert.deepEqual(await browser.run('return window.complaints'), []);
   }
 });
@@ -201,8 +203,7 @@ test('WebKitGTK: in a dark colour scheme the words and controls are light on dar
     await dark.set_window(1280, 1000);
     await open_page(page_url + link_of('nrrtttyyyy8866+++'), dark);
     await shown(words_written, dark);
-    const settle_dark = () => dark.run_async(`(${page_settled})().then(arguments[arguments.length - 1])`);
-    await wait_for_picture(() => capture(dark), 'select-turn-move', 'WebKitGTK, dark', settle_dark);
+    await picture_is('select-turn-move', 'WebKitGTK, dark', dark);
     expect_dark_colours('WebKitGTK', await dark.run(`return (${read_colours})()`));
     assert.deepEqual(await dark.run('return window.complaints'), []);
   } finally {
@@ -218,10 +219,17 @@ const teaching_page = {
   },
   run: (fn, ...args) => browser.run(`return (${fn})(...arguments)`, ...args),
   wait: (expression) => shown(expression),
-  click: (selector) => browser.click(selector),
+  // As a person clicks: once the element is on the screen and drawn there. The calls and the
+  // tree are rendered only while on the screen (content-visibility), and WebKit's driver looks
+  // for the element where it scrolled it before the frame that renders it there.
+  click: async (selector) => {
+    await browser.run_async(`document.querySelector(arguments[0]).scrollIntoView({ block: 'nearest' });
+      requestAnimationFrame(() => requestAnimationFrame(arguments[1]));`, selector);
+    await browser.click(selector);
+  },
   press: (selector, key) => browser.type(selector, { Escape: '\uE00C' }[key]),
-  picture: () => settled_picture(capture, settle),
-  shows: (picture, what) => wait_for_same_picture(capture, picture, what, settle),
+  picture: () => settled_picture(capture, settle()),
+  shows: (picture, what) => wait_for_same_picture(capture, picture, what, settle()),
   picture_is,
   complaints: () => browser.run('return window.complaints'),
 };

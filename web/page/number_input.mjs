@@ -7,13 +7,15 @@ import { nodes_of } from './dom.mjs';
 import { field_value, number_note, plan_number, reading_note, stepping_keys, typed_number } from './numbers.mjs';
 import { number_fields } from './numbers_view.mjs';
 import { state } from './state.mjs';
-import { send_keys } from './update.mjs';
+import { read_records, send_keys } from './update.mjs';
 
 const note = document.getElementById('number-note');
 
-// The selected pin, while its numbers can be changed.
+// The selected pin, while its numbers can be changed, as the program holds it now.
 function changeable() {
-  return state.running && !state.ended && state.world && state.world.selected_pin;
+  if (!state.running || state.ended) return null;
+  read_records();
+  return state.world.selected_pin;
 }
 
 function try_number(field) {

@@ -1,8 +1,11 @@
 // Start-up, WebGL and the program's end. The page's script runs before the program's own,
 // which finds `window.Module` here: once the program runs, the link's keys and those pressed
 // while it started are sent, in order, and the words written. Without WebGL the program has
-// made no context (Module.ctx) and gone no further.
+// made no context (Module.ctx) and gone no further. The page shows nothing until the program
+// has drawn its first frame, in the task that draws it, or until the page has been read where
+// the program never gets so far (page.css).
 import { set_address } from './address.mjs';
+import { after_frame } from './after_frame.mjs';
 import { nodes_of } from './dom.mjs';
 import { show_faces } from './faces_view.mjs';
 import { key_buttons } from './key_words.mjs';
@@ -11,13 +14,15 @@ import { read_link } from './link.mjs';
 import { number_fields } from './numbers_view.mjs';
 import { show } from './output.mjs';
 import { axes_switch, show_overlay } from './overlay.mjs';
-import { read_program, read_world } from './records.mjs';
+import { read_program } from './records.mjs';
 import { state } from './state.mjs';
 import { running_text, say } from './status.mjs';
 import { after_key, follow_link, read_placement_now, show_all } from './update.mjs';
 
 const canvas = document.getElementById('canvas');
 const link_note = document.getElementById('link-note');
+const reveal = () => document.documentElement.classList.remove('starting');
+document.addEventListener('DOMContentLoaded', reveal);
 
 // The link that the page was opened with, read (link.mjs). One that cannot be followed leaves
 // no keys, with a note, and the address without it.
@@ -51,6 +56,18 @@ function end(text, kind) {
   axes_switch.disabled = true;
 }
 
+// What the page shows of the program once it runs: written in the task after its first frame,
+// as a key's words are, so that the first frame, which the browser shows with the picture
+// (shell.html), comes as soon as a plain WebGL page's.
+function show_start() {
+  say(running_text);
+  show_faces(state.program);
+  show_all();
+  follow_link();
+  say_where_link_stopped();
+  if (window.top === window) canvas.focus({ preventScroll: true });
+}
+
 window.Module = {
   canvas,
   print: show,
@@ -59,27 +76,24 @@ window.Module = {
   // where the host page has it.
   postRun: [() => {
     state.program = read_program(Module);
-    show_faces(state.program);
+    reveal();
     if (!Module.ctx) {
+      show_faces(state.program);
       end('This page needs WebGL, and this browser has it switched off or lacks it. Switch ' +
         'on WebGL or hardware acceleration in its settings, update its graphics drivers, or ' +
         'open the page in another browser.', 'no-webgl');
       return;
     }
     state.running = true;
-    say(running_text);
-    state.world = read_world(Module, null);
+    state.world_version = Module._ostrel_world_version();
+    read_placement_now();
     state.queued.forEach((key) => {
       if (key == 'q') return;
       Module.send_key(key);
       after_key(key, true);
     });
-    read_placement_now();
-    show_all();
-    follow_link();
-    say_where_link_stopped();
     show_overlay();
-    if (window.top === window) canvas.focus({ preventScroll: true });
+    after_frame(show_start);
   }],
   on_graphics_lost: () => {
     say('The graphics were lost (the browser took the WebGL context back). The picture ' +

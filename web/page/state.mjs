@@ -11,13 +11,17 @@ export const state = {
   ended: false,
   queued: [],
   // What the program is and holds, as it tells the page (records.mjs): its key map and faces,
-  // read once it runs; the world, read again after every key; the selected pin's placement, for
-  // the keys' axes, and the placement of the pin whose calls are shown (the same while that is
-  // the selected pin), read again when the world has changed.
+  // read once it runs; the world, read again after keys that changed it, which the world's
+  // version tells, in the task after the key's frame (update.mjs); the selected pin's
+  // placement, for the keys' axes, and the placement of the pin whose calls are shown (the same
+  // while that is the selected pin), read again at once when the world has changed.
   program: null,
   world: null,
   selected_placement: { drawn: -1, path: [], parts: [], axes: [] },
   placement: { drawn: -1, path: [], parts: [], axes: [] },
+  // The world's version after the last key, by which the next key tells whether it changed the
+  // world.
+  world_version: null,
   // The pin whose calls are shown, by the place where the drawing comes to it (web/path.h), or
   // null for the selected pin; and the call chosen while stepping through them, by its place
   // among them, or null.

@@ -1,12 +1,13 @@
-// After a key, or a batch of keys: the world is read again, and what the link and the words
-// need to know of this key in particular is noted at once (whether it changed the world, the
-// placement before it, whether it was a pin key with nothing to act on, which gels "s" passed
-// along); a key ends the stepping through the calls, and one that changes which pins hang where
-// brings the calls back to the selected pin's; the rest is written after the frame that shows
-// the key (after_frame.mjs): the words, the tree, the calls and their matrices, the numbers, the
-// keys' words and the link. The state line, a live region, thus changes at most
-// once a frame: once for each key that changes what it says when keys come one at a time, once
-// for the burst when several come within one frame.
+// After a key, or a batch of keys: the program tells at once whether the world changed (its
+// version); where it changed, the placements are read again at once, which with the version is
+// what the link, the state line and the calls' marks need to know of this key in particular
+// (also which gels "s" passed along); a key ends the stepping through the calls, and one that
+// changes which pins hang where brings the calls back to the selected pin's; the rest is read
+// and written after the frame that shows the key (after_frame.mjs): the world's record, then
+// the words, the tree, the calls and their matrices, the numbers, the keys' words and the link.
+// The state line, a live region, thus changes at most once a frame: once for each key that
+// changes what it says when keys come one at a time, once for the burst when several come
+// within one frame.
 import { write_link } from './address.mjs';
 import { after_frame } from './after_frame.mjs';
 import { show_code } from './code_view.mjs';
@@ -25,23 +26,37 @@ import { show_world } from './tree_view.mjs';
 import { grouped, no_selection_words, passed_words } from './words.mjs';
 
 const link_note = document.getElementById('link-note');
-let placement_world = null;
+let placement_version = null;
 let placement_inspected = null;
 
-// The selected pin's placement, and that of the pin whose calls are shown, read again when the
-// world or that pin has changed.
+// The world, read again where it has changed since it was read.
+export function read_records() {
+  const version = Module._ostrel_world_version();
+  if (state.world && state.world.version === version) return;
+  state.world = { ...read_world(Module, state.world), version };
+}
+
+// The selected pin's placement, and that of the pin whose calls are shown, read again when a
+// key has changed the world or that pin has changed.
 export function read_placement_now() {
-  if (placement_world == state.world && placement_inspected === state.inspected) return;
-  placement_world = state.world;
+  if (placement_version === state.world_version && placement_inspected === state.inspected) return;
+  placement_version = state.world_version;
   placement_inspected = state.inspected;
   state.selected_placement = read_placement(Module, -1);
   state.placement = state.inspected === null ? state.selected_placement
     : read_placement(Module, state.inspected);
 }
 
-// Everything beside the picture, once the world has been read again: the placement in words,
-// the state line, the placement as code with its matrices, the keys' words and the numbers.
+// The selected pin as its placement ends, on its way down from the top level (the same numbers
+// as in the world's record, which a key's frame does not read); null while none is selected.
+function selected_pin_of(placement) {
+  return placement.path.length ? placement.path[placement.path.length - 1] : null;
+}
+
+// Everything beside the picture, from the world as it is now: the placement in words, the state
+// line, the placement as code with its matrices, the keys' words and the numbers.
 export function show_all() {
+  read_records();
   show_world();
   show_state();
   show_code();
@@ -77,32 +92,47 @@ function write_words() {
 // `keys` have been sent. Only keys that changed the world go into the link (link_keys.mjs).
 // While the page replays a link's keys, only the link's record follows them.
 export function after_key(keys, replaying) {
+  const version = Module._ostrel_world_version();
+  const changed = version !== state.world_version;
+  state.world_version = version;
   const from = state.placement;
-  const last = state.world;
-  state.world = read_world(Module, last);
-  const changed = state.world !== last;
-  if (changed) {
-    state.link_keys = add_keys(state.link_keys, keys, { program: state.program,
-      before: last.selected_pin, after: state.world.selected_pin, confirm: Module.pin_keys });
-  }
-  if (replaying) return;
-  end_stepping();
-  if (state.inspected !== null && shape_of(last.pins, false) != shape_of(state.world.pins, false)) {
-    state.inspected = null;
-    show_overlay();
+  const selected_from = state.selected_placement;
+  if (!replaying) {
+    end_stepping();
+    if (state.inspected !== null && changed) {
+      const last = state.world;
+      read_records();
+      if (shape_of(last.pins, false) != shape_of(state.world.pins, false)) {
+        state.inspected = null;
+        show_overlay();
+      }
+    }
   }
   read_placement_now();
+  if (changed) {
+    state.link_keys = add_keys(state.link_keys, keys, { program: state.program,
+      before: selected_pin_of(selected_from), after: selected_pin_of(state.selected_placement),
+      confirm: Module.pin_keys });
+  }
+  if (replaying) return;
   state.marks_from = from;
   state.marks_key = keys;
-  if (is_pin_key(state.program, keys) && !state.world.selected_pin) state.hint = no_selection_words;
-  else if (keys == 's') state.hint = passed_words(state.world);
-  else if (changed) state.hint = '';
+  if (is_pin_key(state.program, keys) && !selected_pin_of(state.selected_placement)) {
+    state.hint = no_selection_words;
+  } else if (keys == 's') {
+    read_records();
+    state.hint = passed_words(state.world);
+  } else if (changed) {
+    state.hint = '';
+  }
   state.words_asked = true;
   after_frame(write_words);
 }
 
-// Sends `keys` as typed keys are sent, all at once, and reads the world once at the end.
+// Sends `keys` as typed keys are sent, all at once, and reads the world and the placement at
+// the end, for what sent them.
 export function send_keys(keys) {
   for (const key of keys) Module.send_key(key);
   after_key(keys);
+  read_records();
 }
