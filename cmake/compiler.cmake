@@ -38,9 +38,7 @@ endif()
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 # The web page is built small (docs/performance.md has what each choice saves): without C++
 # exceptions, which the program neither throws nor catches (and which emscripten's runtime would
-# not catch either), and optimised as a whole at the link. Full LTO: Debian's emscripten has no
-# system libraries for CMake's thin LTO (INTERPROCEDURAL_OPTIMIZATION).
+# not catch either).
 if(EMSCRIPTEN)
-  add_compile_options(-fno-exceptions -flto)
-  add_link_options(-flto)
+  add_compile_options(-fno-exceptions)
 endif()
