@@ -36,3 +36,9 @@ if(CMAKE_POSITION_INDEPENDENT_CODE)
 endif()
 # For clang-tidy (script/lint).
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+# The web page is built small (docs/performance.md has what each choice saves): without C++
+# exceptions, which the program neither throws nor catches (and which emscripten's runtime would
+# not catch either).
+if(EMSCRIPTEN)
+  add_compile_options(-fno-exceptions)
+endif()

@@ -20,4 +20,6 @@ file(READ ${SCRIPT} OSTREL_PAGE_SCRIPT)
 string(STRIP "${OSTREL_PAGE_STYLE}" OSTREL_PAGE_STYLE)
 string(STRIP "${OSTREL_PAGE_SCRIPT}" OSTREL_PAGE_SCRIPT)
 file(READ ${SHELL} page)
+# The shell's comments are for its readers: they go, with the indentation before them.
+string(REGEX REPLACE " *<!--[^>]*-->\n" "" page "${page}")
 file(CONFIGURE OUTPUT ${OUTPUT} CONTENT "${page}" @ONLY)

@@ -3,6 +3,17 @@
 // hears of a lost and a restored context and of the program's end through
 // Module.on_graphics_lost, on_graphics_restored and onExit.
 
+// The WebAssembly, which the build puts into the page in hex (cmake/web_program.cmake): gzip
+// makes less of hex than of base64, whose six-bit letters cut across the bytes whose repeats it
+// would find. A digit's character code modulo 39, less 9, is its value, for 0-9 and a-f alike.
+Module.wasmBinary = (function (hex) {
+  var bytes = new Uint8Array(hex.length / 2);
+  for (var i = 0; i < hex.length; i += 2) {
+    bytes[i / 2] = ((hex.charCodeAt(i) % 39) - 9) * 16 + (hex.charCodeAt(i + 1) % 39) - 9;
+  }
+  return bytes;
+})('@OSTREL_WASM_HEX@');
+
 // An on-screen key sends its character through GLUT's own key handler (glut.js), as a typed key
 // does: the same command, the same redraw, the same output line. Until the program has
 // registered its keyboard callback, and after it has ended, the handler calls nothing, so a key

@@ -21,16 +21,16 @@ const bytes = (count) => `${count.toLocaleString('en')} bytes`;
 const utf8_size = (text) => Buffer.byteLength(text, 'utf8');
 const times = (value) => `${value.toFixed(2)} times`;
 
-// The page's parts: the WebAssembly (inline, in base64), the rest of its script, and the HTML
+// The page's parts: the WebAssembly (inline, in hex), the rest of its script, and the HTML
 // around them.
 function parts_of(page_text) {
-  // The longest base64 text after the data URL's prefix (the script names the prefix too).
-  const wasm_base64 = [...page_text.matchAll(/data:application\/octet-stream;base64,([A-Za-z0-9+/=]*)/g)]
+  // The WebAssembly: the longest string of hex digits in quotes.
+  const wasm_hex = [...page_text.matchAll(/"((?:[0-9a-f]{2})+)"/g)]
     .map((match) => match[1]).reduce((longest, text) => (text.length > longest.length ? text : longest), '');
   const script_start = page_text.lastIndexOf('<script>');
   return [
-    ['the WebAssembly, in base64', wasm_base64],
-    ['the rest of the program\'s script', page_text.slice(script_start).replace(wasm_base64, '')],
+    ['the WebAssembly, in hex', wasm_hex],
+    ['the rest of the program\'s script', page_text.slice(script_start).replace(wasm_hex, '')],
     ['the HTML, style and page script around it', page_text.slice(0, script_start)],
   ];
 }
