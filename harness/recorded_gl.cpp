@@ -210,6 +210,13 @@ void glDepthFunc(GLenum func) { record("glDepthFunc", {double(func)}); }
 void glEnable(GLenum cap) { record("glEnable", {double(cap)}); }
 void glDisable(GLenum cap) { record("glDisable", {double(cap)}); }
 void glLineWidth(GLfloat width) { record("glLineWidth", {width}); }
+void glLightModelfv(GLenum name, const GLfloat* values) {
+    record("glLightModelfv", {double(name), values[0], values[1], values[2], values[3]});
+}
+void glMaterialfv(GLenum face, GLenum name, const GLfloat* values) {
+    record("glMaterialfv",
+           {double(face), double(name), values[0], values[1], values[2], values[3]});
+}
 
 // The two matrices, as floats; only those are asked for.
 void glGetFloatv(GLenum name, GLfloat* values) {

@@ -7,7 +7,9 @@
 // primitive the colour of its last, as desktop GL does. Lines are one pixel wide, or as wide as
 // glLineWidth asks, drawn then as rectangles on the screen; drawn with the depth test disabled
 // (glDisable), they lie over everything drawn before them. The model-view and projection
-// matrices and the viewport can be read back (glGetFloatv, glGetIntegerv).
+// matrices and the viewport can be read back (glGetFloatv, glGetIntegerv). Polygons may be
+// drawn as their edges (glPolygonMode), and lit: with no light and the light model's ambient
+// black, as the viewer lights them, a lit vertex takes the material's emission alone.
 
 var fixed_function_gl = {
   // The WebGL context that the window was made with (glut.js), or null before.
@@ -31,6 +33,11 @@ var fixed_function_gl = {
     corners: [],
     colour: [255, 255, 255, 255],
     flat: false,
+    // Whether polygons are drawn as their edges, and whether vertices are lit, in the
+    // material's emission.
+    edges: false,
+    lit: false,
+    emission: [0, 0, 0, 255],
     // The width of lines in pixels, and the viewport as x, y, width and height.
     line_width: 1,
     viewport: [0, 0, 1, 1],
@@ -68,11 +75,18 @@ var fixed_function_gl = {
       fixed_gl.primitive = -1;
       fixed_gl.colour = [255, 255, 255, 255];
       fixed_gl.flat = false;
+      fixed_gl.edges = fixed_gl.lit = false;
       fixed_gl.line_width = 1;
       fixed_gl.viewport = [0, 0, gl.drawingBufferWidth, gl.drawingBufferHeight];
       fixed_gl.stacks = [[fixed_gl.identity()], [fixed_gl.identity()]];
       fixed_gl.current = fixed_gl.stacks[0];
       fixed_gl.product_stale = true;
+    },
+
+    // A colour's red, green and blue from 0 to 1 as bytes, with an opaque alpha.
+    bytes_of: function(colour) {
+      var byte = function(value) { return Math.round(Math.min(Math.max(value, 0), 1) * 255); };
+      return [byte(colour[0]), byte(colour[1]), byte(colour[2]), 255];
     },
 
     identity: function() {
@@ -124,6 +138,13 @@ var fixed_function_gl = {
       fixed_gl.floats.set(corner.position, at >> 2);
       fixed_gl.bytes.set(colour, at + 16);
       fixed_gl.count++;
+    },
+
+    // The line of the primitive's two corners.
+    line: function() {
+      if (fixed_gl.line_width > 1) return fixed_gl.wide_line();
+      fixed_gl.emit(0, 1);
+      fixed_gl.emit(1, 1);
     },
 
     // The line of the primitive's two corners, wider than a pixel: the rectangle about it on the
@@ -239,26 +260,37 @@ var fixed_function_gl = {
 
   glColor3f__deps: ['$fixed_gl'],
   glColor3f: function(red, green, blue) {
-    var byte = function(value) { return Math.round(Math.min(Math.max(value, 0), 1) * 255); };
-    fixed_gl.colour = [byte(red), byte(green), byte(blue), 255];
+    fixed_gl.colour = fixed_gl.bytes_of([red, green, blue]);
   },
+
+  // GL_EMISSION, the one material that the viewer sets.
+  glMaterialfv__deps: ['$fixed_gl'],
+  glMaterialfv: function(face, name, values) {
+    if (name == 0x1600) fixed_gl.emission = fixed_gl.bytes_of(HEAPF32.subarray(values >> 2, (values >> 2) + 3));
+  },
+
+  // The viewer sets only the ambient, to black, which leaves the emission alone.
+  glLightModelfv__deps: [],
+  glLightModelfv: function(name, values) {},
 
   glShadeModel__deps: ['$fixed_gl'],
   glShadeModel: function(mode) {
     fixed_gl.flat = mode == 0x1D00 /* GL_FLAT */;
   },
 
-  // WebGL fills every polygon, which is the one mode that the viewer asks for. (Where this file
-  // names no dependencies, emscripten's own GL would give its own, which are not needed.)
-  glPolygonMode__deps: [],
-  glPolygonMode: function(face, mode) {},
+  // GL_FILL or GL_LINE, for both sides, as the viewer asks. (Where this file names no
+  // dependencies, emscripten's own GL would give its own, which are not needed.)
+  glPolygonMode__deps: ['$fixed_gl'],
+  glPolygonMode: function(face, mode) {
+    fixed_gl.edges = mode == 0x1B01 /* GL_LINE */;
+  },
 
   // GL_LINES, GL_LINE_STRIP, GL_TRIANGLES and GL_QUADS; the vertices of any other primitive
   // are left out.
   glBegin__deps: ['$fixed_gl'],
   glBegin: function(mode) {
     var supported = mode == 1 || mode == 3 || mode == 4 || mode == 7;
-    var kind = mode < 4 && fixed_gl.line_width <= 1 ? 1 : 4;
+    var kind = (mode < 4 || fixed_gl.edges) && fixed_gl.line_width <= 1 ? 1 : 4;
     if (supported && kind != fixed_gl.kind) {
       fixed_gl.flush();
       fixed_gl.kind = kind;
@@ -279,7 +311,7 @@ var fixed_function_gl = {
 
   // The vertex in clip space, then the primitive's triangles or lines once it is complete: a
   // line strip makes a line of each vertex after the first with the one before it, a quad the
-  // two triangles that share its last vertex.
+  // two triangles that share its last vertex, or drawn as edges, a line for each side.
   glVertex3f__deps: ['$fixed_gl'],
   glVertex3f: function(x, y, z) {
     var mode = fixed_gl.primitive;
@@ -297,19 +329,29 @@ var fixed_function_gl = {
       position: [0, 1, 2, 3].map(function(row) {
         return m[row] * x + m[4 + row] * y + m[8 + row] * z + m[12 + row];
       }),
-      colour: fixed_gl.colour,
+      colour: fixed_gl.lit ? fixed_gl.emission : fixed_gl.colour,
     };
     fixed_gl.given++;
     if (i != size - 1) return;
-    if (size == 2 && fixed_gl.line_width > 1) return fixed_gl.wide_line();
+    if (size > 2 && fixed_gl.edges) {
+      var polygon = fixed_gl.corners;
+      for (var side = 0; side < size; side++) {
+        fixed_gl.corners = [polygon[side], polygon[(side + 1) % size]];
+        fixed_gl.line();
+      }
+      fixed_gl.corners = polygon;
+      return;
+    }
+    if (size == 2) return fixed_gl.line();
     var order = mode == 7 ? [0, 1, 3, 1, 2, 3] : mode == 4 ? [0, 1, 2] : [0, 1];
     order.forEach(function(corner) { fixed_gl.emit(corner, size - 1); });
   },
 
-  // The depth test is the one capability that the viewer uses, on for the scene and off for
-  // what is drawn over it.
+  // The depth test, on for the scene and off for what is drawn over it, and lighting, for the
+  // goal's edges in one colour: the capabilities that the viewer uses.
   glEnable__deps: ['$fixed_gl'],
   glEnable: function(cap) {
+    if (cap == 0x0B50 /* GL_LIGHTING */) fixed_gl.lit = true;
     if (cap != 0x0B71 /* GL_DEPTH_TEST */) return;
     fixed_gl.flush();
     GLctx.enable(cap);
@@ -317,6 +359,7 @@ var fixed_function_gl = {
 
   glDisable__deps: ['$fixed_gl'],
   glDisable: function(cap) {
+    if (cap == 0x0B50 /* GL_LIGHTING */) fixed_gl.lit = false;
     if (cap != 0x0B71 /* GL_DEPTH_TEST */) return;
     fixed_gl.flush();
     GLctx.disable(cap);

@@ -90,20 +90,23 @@ void draw_overlay() {
     glEnable(GL_DEPTH_TEST);
 }
 
+// The widths follow the picture's size, as the lengths do.
+float on_screen_width(float pixels) {
+    std::array<GLint, 4> viewport{};
+    glGetIntegerv(GL_VIEWPORT, viewport.data());
+    return pixels * static_cast<float>(viewport[3]) / window_size;
+}
+
 void draw_axes(float length) {
     Matrix modelview{};
     Matrix projection{};
-    std::array<GLint, 4> viewport{};
     glGetFloatv(GL_MODELVIEW_MATRIX, modelview.data());
     glGetFloatv(GL_PROJECTION_MATRIX, projection.data());
-    glGetIntegerv(GL_VIEWPORT, viewport.data());
     length = std::max(length, units_across(projection, in_eye(modelview, {0, 0, 0}), shortest));
-    // The widths follow the picture's size, as the lengths do.
-    const float scale = static_cast<float>(viewport[3]) / window_size;
     // The halos first, so that none of them covers another axis's colour.
     for (const float width : {halo_width, line_width}) {
         const bool halo = width == halo_width;
-        glLineWidth(width * scale);
+        glLineWidth(on_screen_width(width));
         for (int axis = 0; axis < 3; ++axis) {
             colour(halo ? halo_colour : axis_colours[axis]);
             Point end{};

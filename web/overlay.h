@@ -31,6 +31,9 @@ bool overlay_shown();
 // Draws it over what is drawn already; the frame calls it after the scene (draw_over_scene).
 void draw_overlay();
 
+// A width of `pixels` of the program's 700-pixel window, in pixels of the picture as it is now.
+float on_screen_width(float pixels);
+
 // In the current frame, over what is drawn: X, Y and Z from its origin, `length` long or 60 of
 // the window's 700 pixels on the screen if that is longer, each with its letter at its end.
 void draw_axes(float length);

@@ -8,15 +8,16 @@
 namespace {
 
 // Walks `pin` and the pins under it as the drawing does, keeping the way down in `path` and
-// counting the pins in `left` down to the one asked for (-1 asks for the selected pin); true
-// once it is found. The attachments form no cycle, so the walk ends.
-bool find(const Pin& pin, int face, int& left, std::vector<Hung>& path) {
+// counting the pins in `left` down to the one asked for (-1 asks for `wanted`); true once it is
+// found. The attachments form no cycle, so the walk ends.
+bool find(const Pin& pin, int face, int& left, const Pin* wanted, std::vector<Hung>& path) {
     path.push_back({&pin, face});
-    if (left == -1 ? &pin == selected : left-- == 0) return true;
+    if (left == -1 ? &pin == wanted : left-- == 0) return true;
     if (const auto* box = dynamic_cast<const Box*>(pin.get_gel())) {
         for (int next_face = 1; next_face <= Box::faces; ++next_face) {
             for (int i = 0; i < box->get_face_count(next_face); ++i) {
-                if (find(*box->get_face_pin(next_face, i), next_face, left, path)) return true;
+                const Pin& next = *box->get_face_pin(next_face, i);
+                if (find(next, next_face, left, wanted, path)) return true;
             }
         }
     }
@@ -24,17 +25,22 @@ bool find(const Pin& pin, int face, int& left, std::vector<Hung>& path) {
     return false;
 }
 
-}  // namespace
-
-std::vector<Hung> path_to(int drawn) {
+std::vector<Hung> walk_to(int drawn, const Pin* wanted) {
     std::vector<Hung> path;
-    if (drawn < -1 || (drawn == -1 && number_of_selected == 0)) return path;
-    int left = drawn;
     for (int slot = 0; slot < number_of_pins; ++slot) {
-        if (find(*pins[slot], 0, left, path)) break;
+        if (find(*pins[slot], 0, drawn, wanted, path)) break;
     }
     return path;
 }
+
+}  // namespace
+
+std::vector<Hung> path_to(int drawn) {
+    if (drawn < -1 || (drawn == -1 && number_of_selected == 0)) return {};
+    return walk_to(drawn, selected);
+}
+
+std::vector<Hung> path_to_pin(const Pin& pin) { return walk_to(-1, &pin); }
 
 void place_along(const std::vector<Hung>& path, void (*mark)(Part, std::size_t)) {
     for (std::size_t i = 0; i < path.size(); ++i) {

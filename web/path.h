@@ -22,6 +22,8 @@ struct Hung {
 // selected pin, the first time that the drawing comes to it. Empty where there is no such pin,
 // while no pin is selected, and where the selected pin is not drawn.
 std::vector<Hung> path_to(int drawn);
+// The way down to `pin`, the first time that the drawing comes to it; empty where it is not drawn.
+std::vector<Hung> path_to_pin(const Pin& pin);
 
 // The parts of a placement along a path, in the order in which they are applied.
 enum class Part { pin, face_frame, width_shift };

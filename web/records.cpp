@@ -9,6 +9,7 @@
 #include "scene/pin.h"
 #include "scene/text.h"
 #include "shell/keyboard.h"
+#include "web/goal.h"
 #include "web/path.h"
 #include "web/placement.h"
 #include "web/record_writer.h"
@@ -27,6 +28,10 @@ void end() { record_end(); }
 void put(const char* name, double value) { record_number(name, value); }
 
 const char* const number_names[] = {"x", "y", "z", "pitch", "yaw", "roll"};
+
+void put_numbers(const PinNumbers& numbers) {
+    for (std::size_t i = 0; i < numbers.size(); ++i) put(number_names[i], numbers[i]);
+}
 
 bool is_selected(const Pin& pin) { return number_of_selected == 1 && &pin == selected; }
 
@@ -235,7 +240,32 @@ void write_pin_keys(PinNumbers numbers, std::string_view keys) {
     if (refused < keys.size()) {
         put("refused", static_cast<double>(refused));
     } else {
-        for (std::size_t i = 0; i < numbers.size(); ++i) put(number_names[i], numbers[i]);
+        put_numbers(numbers);
     }
+    end();
+}
+
+void write_goal() {
+    begin();
+    if (goal_set()) {
+        begin("goal");
+        put_numbers(goal_numbers());
+        end();
+        record_boolean("arrived", goal_reached());
+        if (const Pin* pin = goal_pin()) {
+            begin("pin");
+            put_pin(*pin, false);
+            put("slot", slot_of(*pin));
+            end();
+        }
+    }
+    end();
+}
+
+void write_set_goal(std::string_view keys) {
+    const std::size_t refused = set_goal(keys);
+    if (refused == keys.size()) return write_goal();
+    begin();
+    put("refused", refused == std::string_view::npos ? -1 : static_cast<double>(refused));
     end();
 }

@@ -29,6 +29,12 @@
 // counter-clockwise, in the eye's frame, and for a pin that hangs on a face "box": the same in
 // the frame of the box it hangs on } }; the lists are empty where there is no such pin.
 //
+// The goal of a task (goal.h): { "goal": its six numbers, "x" to "roll", "arrived": whether the
+// goal's pin is there, and "pin": the goal's pin as the world holds it now (as a pin above, with
+// its "slot", -1 on a face), left out where it is in the world no more }; or { "refused": the
+// place of the goal's first key that is no pin key, -1 while no pin is selected }; {} while
+// there is no goal.
+//
 // Pin keys applied to a pin's numbers (pin_keys.h): { "x", "y", "z", "pitch", "yaw", "roll": the
 // numbers after the keys }, or { "refused": the place of the first key that is no pin key,
 // counted from 0 }.
@@ -42,3 +48,6 @@ void write_program();
 void write_world();
 void write_placement(int drawn);
 void write_pin_keys(PinNumbers numbers, std::string_view keys);
+void write_goal();
+// Sets the goal to where the pin keys `keys` take the selected pin, then writes the goal.
+void write_set_goal(std::string_view keys);

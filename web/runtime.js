@@ -33,24 +33,36 @@ Module.read_record = function (exported) {
   return { record: records.record, written: records.written };
 };
 
-// Where the pin keys `keys` would take a pin with the numbers of `pin` (its x, y, z, pitch, yaw
-// and roll), as the program works it out (state.cpp), without changing the world: the six
-// numbers, or { refused: the place of the first key that is no pin key }; or null for more keys
-// than the program's stack (5 MiB) takes in one piece. The keys are passed as UTF-8, on the
-// stack: every byte before the first that is no pin key is one character.
-Module.pin_keys = function (pin, keys) {
+// The record that `exported` writes (Module.read_record) given `keys` as UTF-8 on the stack, as
+// a pointer and a length; or null for more keys than the program's stack (5 MiB) takes in one
+// piece.
+function with_keys(keys, exported) {
   var length = lengthBytesUTF8(keys);
   if (length > 1 << 20) return null;
   var top = stackSave();
   try {
     var bytes = stackAlloc(length + 1);
     stringToUTF8(keys, bytes, length + 1);
-    return Module.read_record(function () {
-      _ostrel_pin_keys(pin.x, pin.y, pin.z, pin.pitch, pin.yaw, pin.roll, bytes, length);
-    }).record;
+    return Module.read_record(function () { exported(bytes, length); }).record;
   } finally {
     stackRestore(top);
   }
+}
+
+// Where the pin keys `keys` would take a pin with the numbers of `pin` (its x, y, z, pitch, yaw
+// and roll), as the program works it out (state.cpp), without changing the world: the six
+// numbers, or { refused: the place of the first key that is no pin key }; or null for too many
+// keys. Every byte before the first that is no pin key is one character.
+Module.pin_keys = function (pin, keys) {
+  return with_keys(keys, function (bytes, length) {
+    _ostrel_pin_keys(pin.x, pin.y, pin.z, pin.pitch, pin.yaw, pin.roll, bytes, length);
+  });
+};
+
+// The goal of a task set to where the pin keys `keys` take the selected pin, and drawn: the
+// goal's record (web/records.h), or null for too many keys.
+Module.set_goal = function (keys) {
+  return with_keys(keys, _ostrel_set_goal);
 };
 
 // The canvas's size in device pixels, as the layout makes it (glut.js): its CSS size times

@@ -8,6 +8,7 @@
 #include "scene/gl.h"
 #include "shell/frame.h"
 #include "shell/window.h"
+#include "web/goal.h"
 #include "web/overlay.h"
 #include "web/placement.h"
 #include "web/record_writer.h"
@@ -16,6 +17,21 @@
 // The translations and turns that the program asks of the GL (web/gl.js) pass through here on
 // their way, so that a placement that is walked notes them as the drawing's own functions make
 // them (the link wraps the two, web/CMakeLists.txt).
+namespace {
+
+// What the page has the program draw over the scene: the goal, then the axes over it.
+void draw_extras() {
+    draw_goal();
+    if (overlay_shown()) draw_overlay();
+}
+
+void follow_extras() {
+    draw_over_scene = goal_set() || overlay_shown() ? draw_extras : nullptr;
+    glutPostRedisplay();
+}
+
+}  // namespace
+
 extern "C" {
 void __real_glTranslatef(GLfloat x, GLfloat y, GLfloat z);
 void __real_glRotatef(GLfloat angle, GLfloat x, GLfloat y, GLfloat z);
@@ -40,10 +56,17 @@ EMSCRIPTEN_KEEPALIVE void ostrel_placement(int drawn) { write_placement(drawn); 
 // `axes` is 1, and while `step` is 0 or more, the frame after that call of its placement; with
 // neither, nothing. The picture is drawn again when that changes.
 EMSCRIPTEN_KEEPALIVE void ostrel_set_overlay(int pin, int axes, int step) {
-    if (!set_overlay({pin, axes != 0, step})) return;
-    draw_over_scene = overlay_shown() ? draw_overlay : nullptr;
-    glutPostRedisplay();
+    if (set_overlay({pin, axes != 0, step})) follow_extras();
 }
+
+// Sets the goal of a task to where the pin keys `keys` (`length` bytes) take the selected pin,
+// and draws it, then writes the goal's record; or writes why not. The world stays as it is.
+EMSCRIPTEN_KEEPALIVE void ostrel_set_goal(const char* keys, int length) {
+    write_set_goal({keys, static_cast<std::size_t>(length)});
+    if (goal_set()) follow_extras();
+}
+
+EMSCRIPTEN_KEEPALIVE void ostrel_goal() { write_goal(); }
 
 // The numbers that the pin keys `keys` (`length` bytes) would give a pin with the six numbers
 // given; the world stays as it is.

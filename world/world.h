@@ -14,6 +14,9 @@ extern std::vector<Pin*> pins;  // 200 slots, never resized; the pins are not ow
 extern Pin* selected;           // meaningful only while number_of_selected is 1
 extern int mode;                // the preset scene, 0 to num_modes - 1 (world/scenes.h)
 extern int view_mode;           // the projection, 0 to num_views - 1 (shell/window.h)
+// How many times the world has been emptied for a scene: a scene's pins take the places in
+// memory of those of the scene before, and what refers to a pin tells them apart by this.
+extern int worlds_emptied;
 
 // Empties the world before a scene is built: no pins, no selection, nothing to redraw.
 void reset_world();

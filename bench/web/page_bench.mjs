@@ -132,6 +132,9 @@ try {
     await drawers[name].setViewport(laptop);
     await drawers[name].goto(url);
   }
+  // The page says that it runs in the task after its first frame, which a tab in the background
+  // does not make.
+  await drawers.page.bringToFront();
   await drawers.page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Running'));
   for (let i = 0; i < counts.batches; i++) {
     for (const [name] of pages) {

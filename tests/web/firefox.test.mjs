@@ -1,8 +1,9 @@
 // The web page in Firefox (Debian's firefox-esr, through puppeteer-core's WebDriver BiDi) against
 // the native viewer: the same keys draw the same pictures and the same placement in words and
 // calls, a number typed for the selected pin is the keys that reach it, the link leads back to
-// them, with a clean console; printed and in a dark scheme it is what handout.mjs checks, and a
-// reload leaves the axes off as the program starts them. Headless
+// them, with a clean console; printed and in a dark scheme it is what handout.mjs checks, a
+// reload leaves the axes off as the program starts them, and in the example course page's
+// frames it works as on its own (course.mjs). Headless
 // Firefox has no WebGL on machines without a GPU, so it runs with a window on the tests' own
 // X server (script/test-web).
 import { after, before, test } from 'node:test';
@@ -15,7 +16,9 @@ import { expect_compacted_link } from './compacted_link.mjs';
 import { cases, log_largest, make_native, page_settled, page_url, read_png, settled_picture, wait_for_picture, wait_for_same_picture } from './pictures.mjs';
 import { expect_dark, expect_printed, no_poppler } from './handout.mjs';
 import { code_cases, code_shown, copy_link, everything_shown, link_cases, link_of, link_written, longest_link, number_cases, numbers_shown, placement_cases, placement_shown, q_link, stale_note, stale_offer, words_written } from './placement.mjs';
+import { task_tests } from './tasks.mjs';
 import { teaching_tests } from './teaching.mjs';
+import { course_tests, puppeteer_course_driver } from './course.mjs';
 import { typed_expected, typed_keys, typed_seen, watch_typed_keys } from './typed.mjs';
 
 const firefox = process.env.OSTREL_FIREFOX ?? '/usr/bin/firefox-esr';
@@ -265,13 +268,24 @@ function teaching_page() {
     close: () => opened?.page.close(),
   };
 }
-for (const [name, run] of teaching_tests) {
+for (const [name, run] of [...teaching_tests, ...task_tests]) {
   test(`Firefox: ${name}`, async () => {
     const page = teaching_page();
     try {
       await run(page);
     } finally {
       await page.close();
+    }
+  });
+}
+
+for (const [name, run] of course_tests) {
+  test(`Firefox: ${name}`, async () => {
+    const driver = puppeteer_course_driver(browser, 'Firefox');
+    try {
+      await run(driver);
+    } finally {
+      await driver.close();
     }
   });
 }

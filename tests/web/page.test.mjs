@@ -2,8 +2,8 @@
 // on screen, draw the same pictures on phones, tablets, laptops, HiDPI screens and zoomed
 // windows, laid out for each; the page puts the placement in words, links to what is on the
 // screen, says plainly when WebGL is missing or lost and when the program has ended; it is
-// keyboard- and screen-reader-friendly, keeps its host's focus in a frame, its output panel is
-// bounded and its console clean.
+// keyboard- and screen-reader-friendly, keeps its host's focus in a frame and works in the example
+// course page's frames (course.mjs), its output panel is bounded and its console clean.
 // script/test-web builds both and gives this an X server for the native pictures.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -19,7 +19,9 @@ import { expect_compacted_link } from './compacted_link.mjs';
 import { cases, log_largest, make_native, page_settled, page_url, read_png, settled_picture, wait_for_picture, wait_for_same_picture } from './pictures.mjs';
 import { typed_expected, typed_keys, typed_seen, watch_typed_keys } from './typed.mjs';
 import { code_cases, code_shown, copy_link, everything_shown, link_cases, link_of, link_written, longest_link, number_cases, numbers_shown, placement_cases, placement_shown, q_link, stale_note, stale_offer, text_shown, words_written } from './placement.mjs';
+import { task_tests } from './tasks.mjs';
 import { expect_overlay, read_calls, teaching_tests } from './teaching.mjs';
+import { course_tests, puppeteer_course_driver, serve_course } from './course.mjs';
 
 const axe_source = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 let chromium;
@@ -879,7 +881,7 @@ test('a lost WebGL context is said, and once restored the world is drawn as it w
   await page.close();
 });
 
-test('axe-core finds no violation, at load, with the output panel scrolled, with a pin selected and hung and the help open, and stepping through the calls with their matrices', async () => {
+test('axe-core finds no violation, at load, with the output panel scrolled, with a pin selected and hung and the help open, stepping through the calls with their matrices, and with a task open and one made', async () => {
   for (const device of [laptop, phone]) {
     const { page } = await open_page(device);
     await page.addScriptTag({ path: axe_source });
@@ -900,6 +902,20 @@ test('axe-core finds no violation, at load, with the output panel scrolled, with
     assert.deepEqual(await violations(), []);
     await page.click('[data-inspect="0"]');
     assert.deepEqual(await violations(), []);
+    await page.close();
+  }
+  // A task's link opened, in both schemes, and a task made on the page.
+  for (const scheme of ['light', 'dark']) {
+    const { page } = await open_page(laptop, { url: `${page_url}#keys=n&goal=ttt&ask=Pitch%20it`, started: false });
+    await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
+    await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Running'));
+    await page.addScriptTag({ path: axe_source });
+    await page.click('[data-task-start]');
+    await page.click(key_button('t'));
+    await page.type('[data-task-ask]', 'Pitch it');
+    await page.click('[data-make-task]');
+    assert.deepEqual(await page.evaluate(async () => (await axe.run(document)).violations.map((violation) =>
+      `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`)), [], scheme);
     await page.close();
   }
 });
@@ -1147,7 +1163,7 @@ function teaching_page() {
     close: () => tab?.close(),
   };
 }
-for (const [name, run] of teaching_tests) {
+for (const [name, run] of [...teaching_tests, ...task_tests]) {
   test(name, async () => {
     const page = teaching_page();
     try {
@@ -1248,3 +1264,31 @@ test('the text follows the reader\'s font size, and the keys stay at least 44 x 
   assert.deepEqual(complaints, []);
   await page.close();
 });
+
+test('axe-core finds no violation in the example course page, on a laptop and a phone', async () => {
+  const server = await serve_course();
+  try {
+    for (const device of [laptop, phone]) {
+      const { page, complaints } = await open_page(device, { url: server.url('plain'), started: false });
+      await page.addScriptTag({ path: axe_source });
+      assert.deepEqual(await page.evaluate(async () =>
+        (await axe.run(document)).violations.map((violation) =>
+          `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`)), []);
+      assert.deepEqual(complaints, []);
+      await page.close();
+    }
+  } finally {
+    server.close();
+  }
+});
+
+for (const [name, run] of course_tests) {
+  test(name, async () => {
+    const driver = puppeteer_course_driver(browser, 'Chromium');
+    try {
+      await run(driver);
+    } finally {
+      await driver.close();
+    }
+  });
+}

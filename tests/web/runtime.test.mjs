@@ -29,7 +29,7 @@ function define_draws_in_next_frame() {
 
 // Opens the page with its errors and console complaints collected and waits until the program
 // runs; `before_load` runs in the page before any of its own scripts.
-async function open_page(device, before_load) {
+async function open_page(device, before_load, fragment = '') {
   const page = await chromium.browser.newPage();
   await (device.viewport ? page.emulate(device) : page.setViewport(device));
   const complaints = [];
@@ -40,7 +40,7 @@ async function open_page(device, before_load) {
   await page.evaluateOnNewDocument(count_callbacks_and_draws);
   await page.evaluateOnNewDocument(define_draws_in_next_frame);
   if (before_load) await page.evaluateOnNewDocument(before_load);
-  await page.goto(page_url);
+  await page.goto(page_url + fragment);
   await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Running'),
     { timeout: 10_000 });
   // The first frame, and whatever the page does once at start, are over after two frames.
@@ -60,17 +60,19 @@ async function idle_callbacks(page) {
   return page.evaluate(() => window.callbacks);
 }
 
-// Each: what is done, on which device, the event it comes as, and how it is done.
+// Each: what is done, on which device, the event it comes as, how it is done, and the link
+// that the page is opened with.
 const inputs = [
   ['a typed key', laptop, 'keydown', (page) => page.keyboard.press('v')],
+  ['a pin key with a task open', laptop, 'keydown', (page) => page.keyboard.press('t'), '#keys=n&goal=ttt'],
   ['a click on the picture', laptop, 'mousedown', (page) => page.click('canvas')],
   ['an on-screen key', laptop, 'click', (page) => page.click('#keys button[data-key="v"]')],
   ['a tap on the picture', phone, 'mousedown', (page) => page.tap('canvas')],
 ];
 
-for (const [what, device, type, act] of inputs) {
+for (const [what, device, type, act, fragment] of inputs) {
   test(`idle, the page sleeps; ${what} draws in the next frame`, async () => {
-    const { page, complaints } = await open_page(device);
+    const { page, complaints } = await open_page(device, undefined, fragment);
     const callbacks = await idle_callbacks(page);
     assert.ok(callbacks <= idle_callbacks_allowed,
       `${callbacks} callbacks in ${idle_seconds} s while idle, at most ${idle_callbacks_allowed} allowed`);

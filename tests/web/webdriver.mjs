@@ -74,6 +74,10 @@ export async function start_session(driver, capabilities, environment = process.
     run_async: (script, ...args) => session('POST', '/execute/async', { script, args }),
     set_window: (width, height) => session('POST', '/window/rect', { width, height }),
     type: async (selector, text) => session('POST', `/element/${await element(selector)}/value`, { text }),
+    // Later commands go to the document of the frame that `selector` names, or with null, to
+    // the top-level page.
+    frame: async (selector) => session('POST', '/frame', { id: selector &&
+      await session('POST', '/element', { using: 'css selector', value: selector }) }),
     click: async (selector) => session('POST', `/element/${await element(selector)}/click`, {}),
     screenshot: async () => Buffer.from(await session('GET', '/screenshot'), 'base64'),
     // The session is asked to end, for a while: a browser that does not answer is ended all

@@ -1,8 +1,9 @@
 // The web page in WebKitGTK (the engine family of Safari: the tested path for iPhone, iPad and
 // Mac users) against the native viewer: the same keys draw the same pictures and the same
 // placement in words and calls, a number typed for the selected pin is the keys that reach it,
-// the link leads back to them, with a clean console, and in a dark scheme its words and controls
-// turn light on dark. WebKitWebDriver drives MiniBrowser with a window on the tests' own X server
+// the link leads back to them, with a clean console, in a dark scheme its words and controls
+// turn light on dark, and in the example course page's frames it works as on its own
+// (course.mjs). WebKitWebDriver drives MiniBrowser with a window on the tests' own X server
 // (script/test-web), over plain W3C WebDriver.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -10,7 +11,9 @@ import { cases, crop, log_largest, make_native, page_settled, page_url, read_png
 import { expect_dark_colours, read_colours } from './handout.mjs';
 import { code_cases, code_shown, compacted, copy_link, everything_shown, exact_numbers, link_cases, link_of, link_written, longest_link, number_cases, numbers_shown, placement_cases, placement_shown, q_link, stale_note, stale_offer, words_written } from './placement.mjs';
 import { typed_expected, typed_keys, typed_seen, watch_typed_keys } from './typed.mjs';
+import { task_tests } from './tasks.mjs';
 import { teaching_tests } from './teaching.mjs';
+import { course_tests } from './course.mjs';
 import { start_session } from './webdriver.mjs';
 
 const driver = process.env.OSTREL_WEBKIT_DRIVER ?? '/usr/bin/WebKitWebDriver';
@@ -32,11 +35,13 @@ after(async () => {
 });
 
 // The canvas cut out of a screenshot of the whole view: one of the element alone comes back
-// with its top rows black, and toDataURL is black, since the drawing buffer is not kept.
-async function capture(session = browser) {
+// with its top rows black, and toDataURL is black, since the drawing buffer is not kept. In a
+// frame, `at` is where the frame's view lies in the whole view.
+async function capture(session = browser, at = [0, 0]) {
   const [x, y, width, height] = await session.run(`
     const box = document.querySelector('canvas').getBoundingClientRect();
-    return [box.x, box.y, box.width, box.height].map((value) => Math.round(value * devicePixelRatio));`);
+    return [box.x + arguments[0], box.y + arguments[1], box.width, box.height]
+      .map((value) => Math.round(value * devicePixelRatio));`, ...at);
   return crop(read_png(await session.screenshot()), x, y, width, height);
 }
 
@@ -233,4 +238,80 @@ const teaching_page = {
   picture_is,
   complaints: () => browser.run('return window.complaints'),
 };
-for (const [name, run] of teaching_tests) test(`WebKitGTK: ${name}`, () => run(teaching_page));
+for (const [name, run] of [...teaching_tests, ...task_tests]) test(`WebKitGTK: ${name}`, () => run(teaching_page));
+
+// The course page's frame as course.mjs drives it. The driver keeps to the frame's document,
+// leaving it only to click in the course page; the complaints of each document that the frame
+// shows are collected before it goes.
+function course_driver() {
+  const complaints = [];
+  const into_frame = async () => {
+    await browser.frame(null);
+    await browser.frame('iframe');
+    await browser.run(`if (!window.complaints) {${collect_complaints}}`);
+  };
+  const in_frame = async (expression) => {
+    await into_frame();
+    return shown(expression);
+  };
+  // The canvas of the frame, the frame scrolled into the view.
+  const capture_frame = async () => {
+    await browser.frame(null);
+    const at = await browser.run(`
+      const frame = document.querySelector('iframe');
+      frame.scrollIntoView();
+      const box = frame.getBoundingClientRect();
+      return [box.x + frame.clientLeft, box.y + frame.clientTop];`);
+    await into_frame();
+    return capture(browser, at);
+  };
+  const settle_frame = async () => {
+    await into_frame();
+    await browser.run_async(`(${page_settled})().then(arguments[arguments.length - 1])`);
+  };
+  return {
+    open_alone: (fragment) => open_page(page_url + fragment),
+    alone: shown,
+    open_host: async (url) => {
+      await browser.go('about:blank');
+      await browser.go(url);
+      await browser.run(collect_complaints);
+    },
+    in_frame,
+    // As a reader clicks the picture first: WebKit lets a script give the focus to an element
+    // of a sandboxed frame only after a click in it.
+    type: async (keys) => {
+      await into_frame();
+      await browser.click('canvas');
+      await browser.type('canvas', keys);
+    },
+    click: async (selector) => {
+      await into_frame();
+      complaints.push(...await browser.run('return window.complaints'));
+      await browser.frame(null);
+      await browser.click(selector);
+    },
+    click_in_frame: async (selector) => {
+      await into_frame();
+      await browser.click(selector);
+    },
+    picture_is: (name) => wait_for_picture(capture_frame, name, 'WebKitGTK, in a frame', settle_frame),
+    complaints: async () => {
+      await into_frame();
+      const frame = await browser.run('return window.complaints');
+      await browser.frame(null);
+      return [...complaints, ...frame, ...await browser.run('return window.complaints')];
+    },
+    close: () => browser.frame(null),
+  };
+}
+for (const [name, run] of course_tests) {
+  test(`WebKitGTK: ${name}`, async () => {
+    const driver = course_driver();
+    try {
+      await run(driver);
+    } finally {
+      await driver.close();
+    }
+  });
+}

@@ -41,7 +41,8 @@ export function stepping_keys(keys, field) {
   return found;
 }
 
-function presses(count, key) {
+// "2 presses of ", the key.
+export function presses(count, key) {
   return [grouped(count) + ' press' + (count == 1 ? '' : 'es') + ' of ', { key: key.key }];
 }
 

@@ -8,4 +8,5 @@ import './tools.mjs';
 import './stepping.mjs';
 import './matrices_view.mjs';
 import './inspect.mjs';
+import './task_make.mjs';
 import './start.mjs';

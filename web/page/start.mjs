@@ -17,7 +17,8 @@ import { axes_switch, show_overlay } from './overlay.mjs';
 import { read_program } from './records.mjs';
 import { state } from './state.mjs';
 import { running_text, say } from './status.mjs';
-import { after_key, follow_link, read_placement_now, show_all } from './update.mjs';
+import { open_task } from './task_view.mjs';
+import { after_key, follow_link, read_placement_now, read_records, show_all } from './update.mjs';
 
 const canvas = document.getElementById('canvas');
 const link_note = document.getElementById('link-note');
@@ -92,6 +93,10 @@ window.Module = {
       Module.send_key(key);
       after_key(key, true);
     });
+    if (opened_with.task) {
+      read_records();
+      open_task(opened_with.task, opened_with.keys);
+    }
     show_overlay();
     after_frame(show_start);
   }],

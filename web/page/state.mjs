@@ -42,6 +42,10 @@ export const state = {
   link: '',
   link_stale: false,
   written_link: '',
+  // The task of the link the page was opened with, while its goal is drawn (task_view.mjs),
+  // and the mark that "Start a task here" made, with the keys since (task_make.mjs).
+  task: null,
+  mark: null,
   // Whether the words beside the picture wait to be written after the next frame.
   words_asked: false,
   // Whether "q" on screen has asked to be pressed again.

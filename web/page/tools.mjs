@@ -7,41 +7,51 @@ import { grouped } from './words.mjs';
 
 const link_note = document.getElementById('link-note');
 
-// Copying the link, built from the page's own record of the keys. Where the page has no address
-// of its own (in a frame made from its text) that is only the fragment, to add to the address of
-// the page's file. Where the clipboard is refused (by the frame's policy, which the browser may
-// tell beforehand), the link is shown, selected, to copy. Where what is on the screen takes more
-// keys than a link holds, no link leads to it: nothing is copied, and the link of the earlier
-// view that the address holds is shown, named as such.
+// Shows `text` in `note` after `words`, selected, to copy, in a field named `name`.
+function offer(note, text, name, words) {
+  const field = document.createElement('input');
+  field.readOnly = true;
+  field.value = text;
+  field.setAttribute('aria-label', name);
+  note.replaceChildren(words, field);
+  field.select();
+}
+
+// Copies `text` and says `done` in `note`; where the clipboard is refused (by the frame's
+// policy, which the browser may tell beforehand), offers it there, named `name`, after `words`.
+export function copy(text, note, done, name, words) {
+  const refused = () => offer(note, text, name, words);
+  const policy = document.permissionsPolicy || document.featurePolicy;
+  if (!navigator.clipboard || policy && !policy.allowsFeature('clipboard-write')) return refused();
+  navigator.clipboard.writeText(text).then(() => { note.textContent = done; }, refused);
+}
+
+// A link of the page's from its fragment: where the page has no address of its own (in a frame
+// made from its text) only the fragment, to add to the address of the page's file.
+export const own_address = () => location.protocol != 'about:';
+export const address_of = (fragment) =>
+  (own_address() ? location.href.replace(/#.*/, '') : '') + fragment;
+const add = 'add it to the address of Ostrel\'s page (this one has none of its own here)';
+
+// Copying the link, built from the page's own record of the keys. Where what is on the screen
+// takes more keys than a link holds, no link leads to it: nothing is copied, and the link of
+// the earlier view that the address holds is shown, named as such.
 document.getElementById('copy-link').addEventListener('click', () => {
   now();
-  const own = location.protocol != 'about:';
-  const text = own ? location.href.replace(/#.*/, '') + state.link : state.link;
-  const add = 'add it to the address of Ostrel\'s page (this one has none of its own here)';
-  const offer = (name, words) => {
-    const field = document.createElement('input');
-    field.readOnly = true;
-    field.value = text;
-    field.setAttribute('aria-label', name);
-    link_note.replaceChildren(words, field);
-    field.select();
-  };
+  const own = own_address();
+  const text = address_of(state.link);
   if (state.link_stale) {
-    return offer('The link of an earlier view', 'No link leads to what is on the screen: it ' +
-      `takes more than the ${grouped(max_keys)} keys that a link holds, so nothing was copied. ` +
-      (own ? 'The address holds the link of an earlier view: '
+    return offer(link_note, text, 'The link of an earlier view', 'No link leads to what is on ' +
+      `the screen: it takes more than the ${grouped(max_keys)} keys that a link holds, so ` +
+      'nothing was copied. ' + (own ? 'The address holds the link of an earlier view: '
         : 'This is the end of the link of an earlier view; ' + add + ': '));
   }
   if (!text) {
     link_note.textContent = 'The page is as it starts: its address needs no keys.';
     return;
   }
-  const refused = () => offer('The link', own ? 'Copy this link: ' : 'Copy this and ' + add + ': ');
-  const policy = document.permissionsPolicy || document.featurePolicy;
-  if (!navigator.clipboard || policy && !policy.allowsFeature('clipboard-write')) return refused();
-  navigator.clipboard.writeText(text).then(() => {
-    link_note.textContent = own ? 'Link copied.' : 'Copied ' + text + ': ' + add + '.';
-  }, refused);
+  copy(text, link_note, own ? 'Link copied.' : 'Copied ' + text + ': ' + add + '.', 'The link',
+    own ? 'Copy this link: ' : 'Copy this and ' + add + ': ');
 });
 
 // Full screen, for a projector: the whole page, which lays itself out again for the screen.
@@ -61,9 +71,13 @@ full_screen.addEventListener('click', () => {
   });
 });
 
-// A link opened in this page's own tab, or typed over its fragment, is followed afresh.
+// A link opened in this page's own tab or frame, or typed over its fragment, is followed
+// afresh, from the top of the page: the browser would keep where the page was scrolled to (in a
+// course page's frame, under the picture after "Copy link").
 window.addEventListener('hashchange', () => {
-  if (location.hash != state.written_link) location.reload();
+  if (location.hash == state.written_link) return;
+  history.scrollRestoration = 'manual';
+  location.reload();
 });
 
 // Afresh: without the link's keys.

@@ -21,6 +21,7 @@ import { is_pin_key, read_placement, read_world } from './records.mjs';
 import { state } from './state.mjs';
 import { show_state } from './state_line.mjs';
 import { end_stepping } from './stepping.mjs';
+import { show_task, with_task } from './task_view.mjs';
 import { shape_of } from './tree.mjs';
 import { show_world } from './tree_view.mjs';
 import { grouped, no_selection_words, passed_words } from './words.mjs';
@@ -57,6 +58,7 @@ function selected_pin_of(placement) {
 // line, the placement as code with its matrices, the keys' words and the numbers.
 export function show_all() {
   read_records();
+  show_task();
   show_world();
   show_state();
   show_code();
@@ -68,7 +70,7 @@ export function show_all() {
 // The link, made from the keys that led here; a new link clears the note on the old one, and
 // so does a link that leads to the screen again.
 export function follow_link() {
-  const next = link_of(state.world.scene, state.world.projection, state.link_keys.keys);
+  const next = with_task(link_of(state.world.scene, state.world.projection, state.link_keys.keys));
   const was_stale = state.link_stale;
   state.link_stale = next === null;
   if (state.link_stale) {
@@ -115,6 +117,7 @@ export function after_key(keys, replaying) {
       confirm: Module.pin_keys });
   }
   if (replaying) return;
+  if (state.mark) state.mark.keys += keys;
   state.marks_from = from;
   state.marks_key = keys;
   if (is_pin_key(state.program, keys) && !selected_pin_of(state.selected_placement)) {
