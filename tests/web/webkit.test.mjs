@@ -217,6 +217,16 @@ test('WebKitGTK: in a dark colour scheme the words and controls are light on dar
 });
 
 // The page as the tests of what it teaches drive it (teaching.mjs).
+// As a person clicks: once the element is on the screen and drawn there. The calls and the
+// tree are rendered only while on the screen (content-visibility), which moves what comes after
+// them, and WebKit's driver looks for the element where it scrolled it before the frame that
+// renders it there.
+async function click_in_view(selector) {
+  await browser.run_async(`document.querySelector(arguments[0]).scrollIntoView({ block: 'nearest' });
+    requestAnimationFrame(() => requestAnimationFrame(arguments[1]));`, selector);
+  await browser.click(selector);
+}
+
 const teaching_page = {
   open: async (fragment) => {
     await open_page(page_url + fragment);
@@ -224,14 +234,7 @@ const teaching_page = {
   },
   run: (fn, ...args) => browser.run(`return (${fn})(...arguments)`, ...args),
   wait: (expression) => shown(expression),
-  // As a person clicks: once the element is on the screen and drawn there. The calls and the
-  // tree are rendered only while on the screen (content-visibility), and WebKit's driver looks
-  // for the element where it scrolled it before the frame that renders it there.
-  click: async (selector) => {
-    await browser.run_async(`document.querySelector(arguments[0]).scrollIntoView({ block: 'nearest' });
-      requestAnimationFrame(() => requestAnimationFrame(arguments[1]));`, selector);
-    await browser.click(selector);
-  },
+  click: click_in_view,
   press: (selector, key) => browser.type(selector, { Escape: '\uE00C' }[key]),
   picture: () => settled_picture(capture, settle()),
   shows: (picture, what) => wait_for_same_picture(capture, picture, what, settle()),
@@ -293,7 +296,7 @@ function course_driver() {
     },
     click_in_frame: async (selector) => {
       await into_frame();
-      await browser.click(selector);
+      await click_in_view(selector);
     },
     picture_is: (name) => wait_for_picture(capture_frame, name, 'WebKitGTK, in a frame', settle_frame),
     complaints: async () => {
