@@ -33,10 +33,6 @@ constexpr float edge_width = 3;  // pixels of the program's 700-pixel window
 // A pin that "c" has hung on a face is selected from beyond the counted slots.
 bool selected_hangs() { return cur_selected >= number_of_pins; }
 
-PinNumbers numbers_of(const Pin& pin) {
-    return {pin.get_x(), pin.get_y(), pin.get_z(), pin.get_pitch(), pin.get_yaw(), pin.get_roll()};
-}
-
 // Whether the goal's pin is drawn: a pin of the scene it was taken from, not yet hung where
 // the drawing does not reach it.
 bool in_world() { return goal->world == worlds_emptied && !path_to_pin(*goal->pin).empty(); }

@@ -26,7 +26,10 @@ std::size_t apply_pin_keys(std::string_view keys, PinNumbers& numbers) {
     auto [x, y, z, pitch, yaw, roll] = numbers;
     Pin pin(x, y, z, pitch, yaw, roll, nullptr);
     for (char key : keys) apply_step(*step_of(key), pin);
-    numbers = {pin.get_x(),     pin.get_y(),   pin.get_z(),
-               pin.get_pitch(), pin.get_yaw(), pin.get_roll()};
+    numbers = numbers_of(pin);
     return keys.size();
+}
+
+PinNumbers numbers_of(const Pin& pin) {
+    return {pin.get_x(), pin.get_y(), pin.get_z(), pin.get_pitch(), pin.get_yaw(), pin.get_roll()};
 }

@@ -9,6 +9,11 @@
 // A pin's position and angles, in the order x, y, z, pitch, yaw, roll.
 using PinNumbers = std::array<float, 6>;
 
+class Pin;
+
+// A pin's six numbers.
+PinNumbers numbers_of(const Pin& pin);
+
 // `numbers` after the pin keys `keys`, each stepping them as its command steps the selected
 // pin, with the same float arithmetic. Returns the place in `keys` of the first key that is not
 // a pin key, and leaves `numbers` as they were, or keys.size() when every key is one.

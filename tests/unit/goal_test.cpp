@@ -17,11 +17,6 @@ void press(const std::string& keys) {
     for (char key : keys) keyboard(static_cast<unsigned char>(key), 0, 0);
 }
 
-PinNumbers selected_numbers() {
-    return {selected->get_x(),     selected->get_y(),   selected->get_z(),
-            selected->get_pitch(), selected->get_yaw(), selected->get_roll()};
-}
-
 // Where the eye sees each vertex drawn, and each character of a label starts.
 std::vector<Point> drawn_points() {
     std::vector<Point> points;
@@ -69,12 +64,12 @@ TEST(Goal, IsWhereTheKeysTakeTheSelectedPinAndTheWorldStaysAsItIs) {
         SCOPED_TRACE(task.start + " then " + task.goal);
         build_scene(task.scene);
         press(task.start);
-        const PinNumbers start = selected_numbers();
+        const PinNumbers start = numbers_of(*selected);
         ASSERT_EQ(set_goal(task.goal), task.goal.size());
-        EXPECT_EQ(selected_numbers(), start);
+        EXPECT_EQ(numbers_of(*selected), start);
         EXPECT_FALSE(goal_reached());
         press(task.goal);
-        EXPECT_EQ(goal_numbers(), selected_numbers());
+        EXPECT_EQ(goal_numbers(), numbers_of(*selected));
         EXPECT_TRUE(goal_reached());
     }
 }

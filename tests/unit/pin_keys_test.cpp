@@ -10,10 +10,6 @@
 
 namespace {
 
-PinNumbers numbers_of(const Pin& pin) {
-    return {pin.get_x(), pin.get_y(), pin.get_z(), pin.get_pitch(), pin.get_yaw(), pin.get_roll()};
-}
-
 // Every pin key, back and forth; "+++---" takes scene 1's unit box from z -0.3 through 1.2,
 // where a float keeps fewer of its digits, so that it does not come back to -0.3.
 TEST(PinKeys, StepACopyOfAPinsNumbersAsTheKeysStepTheSelectedPinBitForBit) {

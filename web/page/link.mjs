@@ -13,10 +13,17 @@ export const max_keys = 10000;
 // before it. Empty for the page as it starts; null where it would hold more keys than a link
 // may, which could not be followed.
 export function link_of(scene, projection, steps) {
-  const keys = '`'.repeat(scene) + 'v'.repeat(projection) + steps;
+  const keys = start_keys(scene, projection, steps);
   if (keys.length > max_keys) return null;
-  return keys ? '#keys=' + keys.replace(/`/g, '%60') : '';
+  return keys ? keys_link(keys) : '';
 }
+
+// The keys that lead to scene `scene` in projection `projection` and then take `steps`.
+export const start_keys = (scene, projection, steps) =>
+  '`'.repeat(scene) + 'v'.repeat(projection) + steps;
+
+// The link that replays `keys`.
+export const keys_link = (keys) => '#keys=' + keys.replace(/`/g, '%60');
 
 // The keys of the fragment `hash` that the page was opened with: { keys }, with no keys for a
 // fragment that is empty or names an element of the page (`names_element`); or { refused: why }

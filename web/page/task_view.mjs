@@ -5,7 +5,7 @@
 // not selected or not in the world; or why its goal is refused. Each line is written only when
 // its words change. While it is open, the page's link keeps its goal, from where the link's
 // keys leave the pin, and its question.
-import { task_part } from './link.mjs';
+import { keys_link, task_part } from './link.mjs';
 import { state } from './state.mjs';
 import { far_note, goal_refusal, keys_of, presses_to } from './task.mjs';
 import { pin_words } from './words.mjs';
@@ -60,5 +60,5 @@ export function with_task(link) {
   const task = state.task;
   if (!task || link === null) return link;
   return task.selected ? (link || '#keys=') + task_part(keys_of(task.far), task.ask)
-    : '#keys=' + task.start.replace(/`/g, '%60') + task_part(task.goal, task.ask);
+    : keys_link(task.start) + task_part(task.goal, task.ask);
 }
